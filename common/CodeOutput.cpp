@@ -1,0 +1,10 @@
+#include "common/CodeOutput.h"
+
+#include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
+
+bool copyCodeAndTell(const QString& code, const QString& message) {
+    if (!Clipboard::setText(code)) return false;
+    if (!message.isEmpty()) MessageBox::show(message);
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line text box that keeps its text exactly as set, CR LF and lone CR included
+// (a plain text edit turns every line end into LF). Text the user types gets CR LF line
+// ends, as the marketplace's editor and the generated code expect. Use it for every
+// multi-line box: templates, fragments, page texts, output boxes.
+class CodeBox : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textEdited USER true)
+
+public:
+    explicit CodeBox(QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    void appendText(const QString& text);
+
+signals:
+    // The user changed the text (not the program).
+    void textEdited();
+
+private:
+    QString m_text;
+    bool m_setting = false;
+    bool m_userEdited = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+
+// A colour chooser button. The colour travels as 0x00BBGGRR (red in the lowest byte),
+// the form the generators turn into web colour text.
+class ColorSelector : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit ColorSelector(QWidget* parent = nullptr);
+
+    quint32 color() const { return m_color; }
+    void setColor(quint32 color);
+    // Takes the colour as if the user had chosen it.
+    void choose(quint32 color);
+
+signals:
+    void colorChosen(quint32 color);
+
+private:
+    void pick();
+    quint32 m_color = 0;
+};

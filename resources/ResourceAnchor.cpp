@@ -1,0 +1,4 @@
+// The resources are compiled in by CMake; this file only gives the library a translation unit.
+namespace vantrelo::resources {
+int anchor = 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "shell/DownloadTask.h"
+#include "shell/MemoryModule.h"
+
+class QObject;
+
+// The program-wide objects and the slots that single windows fill and the exit routine
+// frees. Made by CreateGlobals, released by ReleaseGlobals.
+struct Globals {
+    std::unique_ptr<MemoryModule> skinLibrary;
+    std::unique_ptr<std::vector<std::unique_ptr<DownloadTask>>> downloadTasks;
+    std::atomic<int> startedRowCounter{0};
+    std::atomic<int> pendingDownloads{0};
+    std::optional<QString> pageText;
+    // The browser-document object; its class lives with the web tools, which supply its maker.
+    std::unique_ptr<QObject> browserDocument;
+
+    std::optional<QList<QPixmap>> slotExtractorThumbnails;
+    std::optional<QList<QPixmap>> blockExtractorThumbnails;
+    std::array<std::optional<QString>, 6> carouselFixedSlideCodes;
+    std::array<std::optional<QString>, 6> posterFixedSlideCodes;
+    std::uintptr_t colorToolPreviousWindowProc = 0;
+    std::array<std::uintptr_t, 2> colorPickerPreviousWindowProc{};
+
+    // Runs first in ReleaseGlobals, so that work still running on other threads (the
+    // download worker) ends before what it uses is released.
+    std::vector<std::function<void()>> beforeRelease;
+};
+
+// The one instance; null before CreateGlobals and after ReleaseGlobals.
+Globals* globals();
+
+void CreateGlobals();
+void ReleaseGlobals();
+
+// The web tools register how the browser-document object is made.
+using BrowserDocumentMaker = std::function<std::unique_ptr<QObject>()>;
+bool setBrowserDocumentMaker(BrowserDocumentMaker maker);

@@ -1,0 +1,47 @@
+#include "shell/StartWindow.h"
+
+#include <QMouseEvent>
+#include <QRandomGenerator>
+
+#include "shell/WindowIds.h"
+#include "shell/WindowRegistry.h"
+#include "ui_StartWindow.h"
+
+REGISTER_WINDOW(StartWindow)
+
+StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::StartWindow>()) {
+    ui->setupUi(this);
+    ui->标签3->installEventFilter(this);
+    m_时钟1.setObjectName(QStringLiteral("时钟1"));
+    m_时钟1.setInterval(100);
+    connect(&m_时钟1, &QTimer::timeout, this, &StartWindow::BlinkContinueLabel);
+    m_时钟1.start();
+}
+
+StartWindow::~StartWindow() = default;
+
+QColor StartWindow::labelColor() const { return ui->标签3->palette().color(QPalette::WindowText); }
+
+bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->标签3 && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        EnterMainWindow();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StartWindow::EnterMainWindow() {
+    openWindow(WindowId::MainWindow);
+    close();
+}
+
+void StartWindow::BlinkContinueLabel() {
+    auto* random = QRandomGenerator::global();
+    const int red = random->bounded(256);
+    const int green = random->bounded(256);
+    const int blue = random->bounded(256);
+    QPalette p = ui->标签3->palette();
+    p.setColor(QPalette::WindowText, QColor(red, green, blue));
+    ui->标签3->setPalette(p);
+}

@@ -1,0 +1,65 @@
+#include "shell/WindowRegistry.h"
+
+WindowRegistry& WindowRegistry::instance() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+QHash<QString, WindowRegistry::Maker>& WindowRegistry::makers() {
+    static QHash<QString, Maker> m;
+    return m;
+}
+
+bool WindowRegistry::add(const QString& id, Maker maker) {
+    makers().insert(id, std::move(maker));
+    return true;
+}
+
+bool WindowRegistry::knows(const QString& id) const { return makers().contains(id); }
+
+QWidget* WindowRegistry::open(const QString& id, Options options) {
+    emit requested(id, options);
+    if (QWidget* w = find(id)) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return w;
+    }
+    const auto maker = makers().constFind(id);
+    if (maker == makers().constEnd()) return nullptr;
+    QWidget* w = (*maker)();
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (options.owner) w->setParent(options.owner, w->windowFlags() | Qt::Window);
+    if (options.modal) w->setWindowModality(Qt::ApplicationModal);
+    m_open.insert(id, w);
+    connect(w, &QObject::destroyed, this, [this, id] {
+        // A newer window of the same id may stand there already.
+        const auto it = m_open.find(id);
+        if (it != m_open.end() && it->isNull()) m_open.erase(it);
+    });
+    w->show();
+    emit opened(id, w);
+    return w;
+}
+
+QWidget* WindowRegistry::find(const QString& id) const {
+    const auto it = m_open.constFind(id);
+    return it == m_open.constEnd() ? nullptr : it->data();
+}
+
+QStringList WindowRegistry::openIds() const {
+    QStringList ids;
+    for (auto it = m_open.cbegin(); it != m_open.cend(); ++it)
+        if (!it->isNull()) ids << it.key();
+    ids.sort();
+    return ids;
+}
+
+void WindowRegistry::closeAll() {
+    const auto windows = m_open.values();
+    for (const auto& w : windows)
+        if (w) w->close();
+    for (const auto& w : windows)
+        if (w) delete w.data();
+    m_open.clear();
+}

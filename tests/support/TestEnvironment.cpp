@@ -1,0 +1,62 @@
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "platform/Clipboard.h"
+#include "platform/Shell.h"
+#include "shell/Globals.h"
+#include "shell/WindowRegistry.h"
+
+TestEnvironment::TestEnvironment() {
+    CreateGlobals();
+    MessageBox::setHandler([this](const MessageBox::Request& r) {
+        messages << r;
+        if (!answers.isEmpty()) return answers.takeFirst();
+        return r.buttons == MessageBox::Buttons::YesNo ? int(MessageBox::Yes) : int(MessageBox::Ok);
+    });
+    Dialogs::setHandler([this](const Dialogs::Request& r) {
+        dialogs << r;
+        return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
+    });
+    Shell::setRecorder({[this](const QString& u) { openedUrls << u; },
+                        [this](const QString& p, const QStringList&) {
+                            startedPrograms << p;
+                            return startSucceeds;
+                        }});
+}
+
+TestEnvironment::~TestEnvironment() {
+    WindowRegistry::instance().closeAll();
+    settle();
+    MessageBox::setHandler({});
+    Dialogs::setHandler({});
+    Shell::setRecorder({});
+    ReleaseGlobals();
+}
+
+void TestEnvironment::reset() {
+    WindowRegistry::instance().closeAll();
+    settle();
+    messages.clear();
+    answers.clear();
+    dialogAnswers.clear();
+    dialogs.clear();
+    openedUrls.clear();
+    startedPrograms.clear();
+    startSucceeds = true;
+    Clipboard::setRefusing(false);
+    Clipboard::setText(QString());
+}
+
+QStringList TestEnvironment::messageTexts() const {
+    QStringList out;
+    for (const auto& m : messages) out << m.text;
+    return out;
+}
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,79 @@
+#include "TestHttpServer.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QTimer>
+#include <QUrl>
+
+TestHttpServer::TestHttpServer() { m_port = listen(QHostAddress::LocalHost, 0); }
+
+QString TestHttpServer::url(const QString& pathAndQuery) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(pathAndQuery);
+}
+
+void TestHttpServer::serve(const QString& path, const Reply& reply) { m_routes.insert(path, reply); }
+
+void TestHttpServer::serve(const QString& path, const QByteArray& body, const QByteArray& contentType) {
+    Reply r;
+    r.body = body;
+    r.contentType = contentType;
+    serve(path, r);
+}
+
+void TestHttpServer::serveFile(const QString& path, const QString& pageFile, const QByteArray& contentType) {
+    serve(path, pageBytes(pageFile), contentType);
+}
+
+void TestHttpServer::clearRoutes() { m_routes.clear(); }
+
+QStringList TestHttpServer::requests() const { return m_requests; }
+void TestHttpServer::clearRequests() { m_requests.clear(); }
+
+QByteArray TestHttpServer::pageBytes(const QString& pageFile) {
+    QFile f(QStringLiteral(TEST_PAGES_DIR "/") + pageFile);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    const QUrl u = request.url();
+    const QString path = u.path();
+    const QString withQuery = u.hasQuery() ? path + QLatin1Char('?') + u.query(QUrl::FullyEncoded) : path;
+    m_requests << withQuery;
+
+    Reply reply;
+    if (m_routes.contains(withQuery)) {
+        reply = m_routes.value(withQuery);
+    } else if (m_routes.contains(path)) {
+        reply = m_routes.value(path);
+    } else {
+        QFile f(QStringLiteral(TEST_PAGES_DIR) + path);
+        if (path.contains(QLatin1String("..")) || !f.open(QIODevice::ReadOnly)) return false;
+        reply.body = f.readAll();
+    }
+
+    auto responder = std::make_unique<QHttpServerResponder>(makeResponder(request, socket));
+    if (reply.never) {
+        m_held.push_back(std::move(responder));
+        return true;
+    }
+    auto answer = [reply](QHttpServerResponder& r) {
+        if (!reply.redirectTo.isEmpty()) {
+            r.write(QByteArray(), {{"Location", reply.redirectTo.toUtf8()}},
+                    QHttpServerResponder::StatusCode::Found);
+            return;
+        }
+        r.write(reply.body, {{"Content-Type", reply.contentType}},
+                static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    };
+    if (reply.delayMs <= 0) {
+        answer(*responder);
+        return true;
+    }
+    auto held = std::shared_ptr<QHttpServerResponder>(responder.release());
+    QTimer::singleShot(reply.delayMs, this, [held, answer] { answer(*held); });
+    return true;
+}
+
+void TestHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QHttpServerResponder>
+#include <QMutex>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// A local HTTP server on 127.0.0.1 (port chosen by the system) for the windows' fetches.
+// Paths not set up explicitly are served from tests/pages/.
+class TestHttpServer : public QAbstractHttpServer {
+public:
+    struct Reply {
+        QByteArray body;
+        QByteArray contentType = "text/html";
+        int status = 200;
+        int delayMs = 0;
+        bool never = false;      // accept the request and never answer
+        QString redirectTo;      // answer 302 to this path or address
+    };
+
+    TestHttpServer();
+
+    quint16 port() const { return m_port; }
+    // The full address of a path on this server ("/a/b?c=1" → http://127.0.0.1:port/a/b?c=1).
+    QString url(const QString& pathAndQuery) const;
+
+    void serve(const QString& path, const Reply& reply);
+    void serve(const QString& path, const QByteArray& body, const QByteArray& contentType = "text/html");
+    // A file of tests/pages/ under a path.
+    void serveFile(const QString& path, const QString& pageFile, const QByteArray& contentType = "text/html");
+    void clearRoutes();
+
+    // The paths with their queries, in the order received.
+    QStringList requests() const;
+    void clearRequests();
+
+    static QByteArray pageBytes(const QString& pageFile);
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    quint16 m_port = 0;
+    QHash<QString, Reply> m_routes;
+    QStringList m_requests;
+    std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
+};

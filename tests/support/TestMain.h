@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include "platform/WebEngineSetup.h"
+
+// The main() of every suite: offscreen windows, the web engine prepared as the program does.
+#define VANTRELO_TEST_MAIN(TestClass)                                      \
+    int main(int argc, char** argv) {                                      \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                       \
+        prepareWebEngine();                                                \
+        QApplication app(argc, argv);                                      \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                           \
+        TestClass tc;                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                         \
+        return QTest::qExec(&tc, argc, argv);                              \
+    }

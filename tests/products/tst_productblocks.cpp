@@ -294,7 +294,17 @@ void ProductBlocksTest::copyBeforeGenerationGivesBareWrapper() {
                 "font-family:微软雅黑; padding-bottom:特定宽度值px; \">\r\n</div>"));
     QCOMPARE(env.messageTexts(), QStringList{"已经复制到黏贴板！直接黏贴到网店即可！"});
 
-    // The clean-up pair works on the finished module, letter case respected.
+    // By default the clean-up turns «"   "» (a blank title's attribute) into «"».
+    QCOMPARE(box("编辑框107"), QString("\"   \""));
+    QCOMPARE(box("编辑框108"), QString("\""));
+    addChecked({" ", "1.00", "http://img.example/x.jpg", "http://item.example/item.htm?id=5"});
+    click("按钮6");
+    QVERIFY(box("编辑框50").contains("title=\"   \">"));
+    click("按钮5");
+    QVERIFY(Clipboard::text().contains("title=\">"));
+    QVERIFY(!Clipboard::text().contains("\"   \""));
+
+    // The pair can be changed; it works on the whole module, letter case respected.
     setBox("编辑框107", "#323232");
     setBox("编辑框108", "#000000");
     click("按钮5");

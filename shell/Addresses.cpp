@@ -18,6 +18,14 @@ const QHash<QString, QString>& table() {
         // Home-page generators
 
         // Product extraction and product generators
+        // Product block module generator and its link codes: the favourite popup's host, the
+        // example item and picture the window starts with, its two adverts.
+        {QStringLiteral("products.favoriteHost"), QStringLiteral("favorite.taobao.com")},
+        {QStringLiteral("products.blockExampleItem"), QStringLiteral("https://item.taobao.com/item.htm?id=520000000000")},
+        {QStringLiteral("products.blockExamplePicture"),
+         QStringLiteral("https://img.alicdn.com/imgextra/i1/520000000000/example_310x310.jpg")},
+        {QStringLiteral("products.blockAdvertShop"), advert},
+        {QStringLiteral("products.blockAdvertService"), advert},
 
         // Effect modules, service bars, footers
 

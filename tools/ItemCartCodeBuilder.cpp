@@ -20,6 +20,7 @@ ItemCartCodeBuilder::~ItemCartCodeBuilder() = default;
 
 void ItemCartCodeBuilder::BuildCartCode() {
     ui->加入购物车_编辑框首代码->setText(ItemLinkCodes::moduleCode(*ui, ui->加入购物车_编辑框商品网址));
-    assembleFragments(ui->加入购物车_编辑框代码汇总, ItemLinkCodes::cartCode(*ui, ui->加入购物车_编辑框商品网址),
+    assembleFragments(ui->加入购物车_编辑框代码汇总,
+                      ItemLinkCodes::cartCode(*ui, ui->加入购物车_编辑框商品网址),
                       QStringLiteral("生成成功！并已经复制到剪切板！"));
 }

@@ -29,7 +29,8 @@ void ItemCodesOneClickBuilder::BuildAllItemCodes() {
     QWidget* address = ui->窗口_常用工具_分享收藏购物车商品网址编辑框;
     // Share and favourite both take the id from the favourite group's box.
     ui->收藏网址_编辑框宝贝ID->setText(ItemIdFromUrl(BoxText::get(address)));
-    ui->分享网址_编辑框代码汇总->setText(joinPieces(ItemLinkCodes::shareCode(*ui, ui->收藏网址_编辑框宝贝ID)));
+    ui->分享网址_编辑框代码汇总->setText(
+        joinPieces(ItemLinkCodes::shareCode(*ui, ui->收藏网址_编辑框宝贝ID)));
     ui->收藏网址_编辑框汇总代码->setText(joinPieces(ItemLinkCodes::favoriteCode(*ui)));
     ui->加入购物车_编辑框首代码->setText(ItemLinkCodes::moduleCode(*ui, address));
     ui->加入购物车_编辑框代码汇总->setText(joinPieces(ItemLinkCodes::cartCode(*ui, address)));
@@ -45,5 +46,6 @@ void ItemCodesOneClickBuilder::CopyFavoriteCode() {
 }
 
 void ItemCodesOneClickBuilder::CopyCartCode() {
-    copyCodeAndTell(ui->加入购物车_编辑框代码汇总->text(), QStringLiteral("加入购物车代码 已经复制到剪切板！"));
+    copyCodeAndTell(ui->加入购物车_编辑框代码汇总->text(),
+                    QStringLiteral("加入购物车代码 已经复制到剪切板！"));
 }

@@ -23,14 +23,16 @@ void fillFavoriteSettings(Form& ui) {
         {QStringLiteral("{favoriteHost}"), Piece(Addresses::of(QStringLiteral("tools.favoriteHost")))},
         {QStringLiteral("{token}"), Piece(Addresses::of(QStringLiteral("tools.favoriteToken")))},
     };
-    for (QWidget* box : {static_cast<QWidget*>(ui.收藏网址_编辑框1), static_cast<QWidget*>(ui.收藏网址_编辑框2)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(ui.收藏网址_编辑框1), static_cast<QWidget*>(ui.收藏网址_编辑框2)})
         BoxText::set(box, fillTemplate(BoxText::get(box), settings, Qt::CaseSensitive));
 }
 
 template <class Form>
 QList<Piece> shareCode(Form& ui, QWidget* itemIdBox) {
-    return {ui.分享网址_编辑框1, itemIdBox,           ui.分享网址_编辑框2,       ui.分享网址_编辑框分享内容,
-            ui.分享网址_编辑框3, ui.分享网址_编辑框显示文字, ui.分享网址_编辑框4};
+    return {ui.分享网址_编辑框1,        itemIdBox,           ui.分享网址_编辑框2,
+            ui.分享网址_编辑框分享内容, ui.分享网址_编辑框3, ui.分享网址_编辑框显示文字,
+            ui.分享网址_编辑框4};
 }
 
 template <class Form>
@@ -41,9 +43,9 @@ QList<Piece> favoriteCode(Form& ui) {
 
 template <class Form>
 QList<Piece> cartCode(Form& ui, QWidget* addressBox) {
-    return {ui.加入购物车_编辑框1, ui.加入购物车_编辑框首代码, ui.加入购物车_编辑框2,     ui.加入购物车_编辑框首代码,
-            ui.加入购物车_编辑框3, addressBox,                ui.加入购物车_编辑框4,     ui.加入购物车_编辑框显示代码,
-            ui.加入购物车_编辑框5};
+    return {ui.加入购物车_编辑框1,      ui.加入购物车_编辑框首代码,   ui.加入购物车_编辑框2,
+            ui.加入购物车_编辑框首代码, ui.加入购物车_编辑框3,        addressBox,
+            ui.加入购物车_编辑框4,      ui.加入购物车_编辑框显示代码, ui.加入购物车_编辑框5};
 }
 
 template <class Form>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <memory>
 
 namespace Ui {
@@ -15,8 +14,6 @@ class LinkToolsMenu : public QWidget {
 public:
     explicit LinkToolsMenu(QWidget* parent = nullptr);
     ~LinkToolsMenu() override;
-
-private slots:
 
 private:
     const std::unique_ptr<Ui::LinkToolsMenu> ui;

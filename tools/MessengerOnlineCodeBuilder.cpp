@@ -18,8 +18,10 @@ MessengerOnlineCodeBuilder::MessengerOnlineCodeBuilder(QWidget* parent)
     ui->setupUi(this);
     loadFragments(this);
     ui->编辑框16->setText(Addresses::of(QStringLiteral("tools.searchHost")) + QStringLiteral("/search?q="));
-    ui->编辑框2->setText(Addresses::of(QStringLiteral("tools.chatHost")) + QStringLiteral("/webww/ww.php?ver=3&touid="));
-    ui->编辑框7->setText(Addresses::of(QStringLiteral("tools.statusPictureHost")) + QStringLiteral("/online.aw?v=2&uid="));
+    ui->编辑框2->setText(Addresses::of(QStringLiteral("tools.chatHost")) +
+                         QStringLiteral("/webww/ww.php?ver=3&touid="));
+    ui->编辑框7->setText(Addresses::of(QStringLiteral("tools.statusPictureHost")) +
+                         QStringLiteral("/online.aw?v=2&uid="));
     connect(ui->按钮1, &QPushButton::clicked, this, &MessengerOnlineCodeBuilder::GenerateMessengerCodes);
     connect(ui->按钮2, &QPushButton::clicked, this, &MessengerOnlineCodeBuilder::CopyStyle2Code);
     connect(ui->按钮3, &QPushButton::clicked, this, &MessengerOnlineCodeBuilder::CopyChatLink);
@@ -63,8 +65,8 @@ void MessengerOnlineCodeBuilder::BuildStatusPictureUrl() {
 
 void MessengerOnlineCodeBuilder::BuildMessengerOnlineCode() {
     const auto code = [this](QWidget* pictureUrl) {
-        return joinPieces({ui->编辑框1, ui->编辑框13, ui->编辑框5, ui->编辑框6, pictureUrl, ui->编辑框9, ui->编辑框10,
-                           ui->编辑框11});
+        return joinPieces({ui->编辑框1, ui->编辑框13, ui->编辑框5, ui->编辑框6, pictureUrl, ui->编辑框9,
+                           ui->编辑框10, ui->编辑框11});
     };
     ui->旺旺在线1_代码编辑框汇总->setText(code(ui->编辑框14));
     ui->旺旺在线2_代码编辑框汇总->setText(code(ui->编辑框15));
@@ -74,7 +76,9 @@ void MessengerOnlineCodeBuilder::CopyStyle2Code() {
     copyCodeAndTell(ui->旺旺在线2_代码编辑框汇总->text(), QStringLiteral("复制成功！"));
 }
 
-void MessengerOnlineCodeBuilder::CopyChatLink() { copyCodeAndTell(ui->编辑框13->text(), QStringLiteral("复制成功！")); }
+void MessengerOnlineCodeBuilder::CopyChatLink() {
+    copyCodeAndTell(ui->编辑框13->text(), QStringLiteral("复制成功！"));
+}
 
 void MessengerOnlineCodeBuilder::CopyStyle2PictureUrl() {
     copyCodeAndTell(ui->编辑框15->text(), QStringLiteral("复制成功！"));

@@ -29,9 +29,9 @@ QDate today() { return dateSource() ? dateSource()() : QDate::currentDate(); }
 // Every search result page lists this many items; the address counts items, not pages.
 constexpr int itemsPerPage = 40;
 
-const QString stopMessage =
-    QStringLiteral("已经查询完成了！如果没有你的店铺，还需要优化哦，"
-                   "试试把标题里的关键词、主图和价格再调整一下，过几天再来查一次吧！");
+const QString stopMessage = QStringLiteral(
+    "已经查询完成了！如果没有你的店铺，还需要优化哦，"
+    "试试把标题里的关键词、主图和价格再调整一下，过几天再来查一次吧！");
 
 void setPageText(const QString& text) {
     if (Globals* g = globals()) g->pageText = text;
@@ -40,7 +40,8 @@ void setPageText(const QString& text) {
 
 void SearchRankQuery::setDateSource(DateSource source) { dateSource() = std::move(source); }
 
-SearchRankQuery::SearchRankQuery(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::SearchRankQuery>()) {
+SearchRankQuery::SearchRankQuery(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::SearchRankQuery>()) {
     ui->setupUi(this);
     ui->编辑框4->setText(Addresses::of(QStringLiteral("tools.searchHost")) + QStringLiteral("/search?q="));
     ui->超级链接框1->setAddress(Addresses::of(QStringLiteral("tools.rankAdvert1")));
@@ -75,7 +76,8 @@ SearchRankQuery::SearchRankQuery(QWidget* parent) : QWidget(parent), ui(std::mak
     connect(ui->按钮4, &QPushButton::clicked, this, &SearchRankQuery::ClearPageText);
     connect(ui->按钮6, &QPushButton::clicked, this, &SearchRankQuery::OpenPageTextFile);
 
-    setWindowTitle(QStringLiteral("Ostrel淘宝商品排名查询助手-") + ui->编辑框8->text() + QStringLiteral("专用"));
+    setWindowTitle(QStringLiteral("Ostrel淘宝商品排名查询助手-") + ui->编辑框8->text() +
+                   QStringLiteral("专用"));
     setPageText(QStringLiteral("欲取中间的文本：\r\n\r\n"));
     ComposeSearchUrl();
 }
@@ -90,7 +92,8 @@ bool SearchRankQuery::eventFilter(QObject* watched, QEvent* event) {
 void SearchRankQuery::ComposeSearchUrl() {
     const QDate date = today();
     // Year, month and day without leading zeros: 8 April 2014 is 201448.
-    const QString day = QString::number(date.year()) + QString::number(date.month()) + QString::number(date.day());
+    const QString day =
+        QString::number(date.year()) + QString::number(date.month()) + QString::number(date.day());
     const QString offset = numberText(boxNumber(ui->编辑框6) * itemsPerPage);
     ui->编辑框2->setText(joinPieces({ui->编辑框4, ui->编辑框9, ui->编辑框10, day, ui->编辑框11, offset}));
 }
@@ -117,7 +120,9 @@ void SearchRankQuery::RunRankSearch() {
 }
 
 bool SearchRankQuery::listResultPage(const QString& page) {
-    const auto cut = [&page](QWidget* left, QWidget* right) { return MarkerPair::fromBoxes(left, right).all(page); };
+    const auto cut = [&page](QWidget* left, QWidget* right) {
+        return MarkerPair::fromBoxes(left, right).all(page);
+    };
     const QStringList shopIds = cut(ui->编辑框_左边内容, ui->编辑框_右边内容);
     if (shopIds.isEmpty()) return false;
     const QStringList itemIds = cut(ui->编辑框_左边内容2, ui->编辑框_右边内容2);
@@ -134,10 +139,12 @@ bool SearchRankQuery::listResultPage(const QString& page) {
         row[ShopIdColumn] = shopIds[j];
         // Owner name and title are cut where this row's own shop id and item id stand.
         row[OwnerColumn] =
-            MarkerPair{row[ShopIdColumn] + ui->编辑框_左边内容1->text(), ui->编辑框_右边内容1->text()}.first(page);
+            MarkerPair{row[ShopIdColumn] + ui->编辑框_左边内容1->text(), ui->编辑框_右边内容1->text()}.first(
+                page);
         row[ItemIdColumn] = itemIds.value(j);
         row[TitleColumn] =
-            MarkerPair{row[ItemIdColumn] + ui->编辑框_左边内容3->text(), ui->编辑框_右边内容3->text()}.first(page);
+            MarkerPair{row[ItemIdColumn] + ui->编辑框_左边内容3->text(), ui->编辑框_右边内容3->text()}.first(
+                page);
         row[PriceColumn] = prices.value(j);
         row[SalesColumn] = sales.value(j);
         row[PictureColumn] = pictures.value(j);
@@ -189,7 +196,8 @@ void SearchRankQuery::FetchPageSource() { ui->编辑框1->setText(Http::getText(
 void SearchRankQuery::ClearPageText() { setPageText(QString()); }
 
 void SearchRankQuery::OpenPageTextFile() {
-    const QString file = Dialogs::openFile(QStringLiteral("打开文件"), QStringLiteral("文本文件（*.txt） (*.txt)"), {}, this);
+    const QString file =
+        Dialogs::openFile(QStringLiteral("打开文件"), QStringLiteral("文本文件（*.txt） (*.txt)"), {}, this);
     QByteArray bytes;
     if (!file.isEmpty()) {
         QFile f(file);

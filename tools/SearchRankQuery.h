@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 

@@ -18,7 +18,8 @@ const QString generated = QStringLiteral("生成成功！并已经复制到剪�
 
 QString shareCode(const QString& id, const QString& comment, const QString& text) {
     return QString(24, ' ') +
-           "<div  class=\"sns-widget dot sns-sharebtn sns-widget-ui sns-sharebtn-text\" data-sharebtn=\"{'title':'',"
+           "<div  class=\"sns-widget dot sns-sharebtn sns-widget-ui sns-sharebtn-text\" "
+           "data-sharebtn=\"{'title':'',"
            "'type':'item','pic':'','client_id':'68','isShowFriend':false,'skinType':2,'key':'" +
            id + "','comment':'" + comment + "'}\">" + text + "</div>";
 }
@@ -31,8 +32,8 @@ QString favoriteCode(const QString& id, const QString& text) {
 
 QString cartCode(const QString& address, const QString& module, const QString& text) {
     return "<a data-spm-anchor-id=\"a1z10.1.w" + module + "\" data-spm-wangpu-module-id=\"" + module +
-           "\" class=\"dot addtocart J_CartPluginTrigger\" target=\"_blank\" href=\"" + address + "\">" + text +
-           "</a>";
+           "\" class=\"dot addtocart J_CartPluginTrigger\" target=\"_blank\" href=\"" + address + "\">" +
+           text + "</a>";
 }
 
 QString shopFavoriteForm(const QString& shopId, const QString& text) {
@@ -163,12 +164,20 @@ void LinkToolsTest::codesFromAddress_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("itemId");
     QTest::addColumn<QString>("moduleCode");
-    QTest::newRow("id last key") << "https://item.taobao.com/item.htm?spm=a1z10.1.w4004-8341226075.4.Kp2Ydq&id=38127459361"
-                                 << "38127459361" << "4004-8341226075";
-    QTest::newRow("earlier mid=") << "https://item.taobao.com/item.htm?spm=a1z10.1.w5003-221.3.Ab&mid=77&id=38127459361"
-                                  << "77&id=38127459361" << "5003-221";
-    QTest::newRow("no module marker") << "https://item.taobao.com/item.htm?id=520001&ns=1" << "520001&ns=1" << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("id last key")
+        << "https://item.taobao.com/item.htm?spm=a1z10.1.w4004-8341226075.4.Kp2Ydq&id=38127459361"
+        << "38127459361"
+        << "4004-8341226075";
+    QTest::newRow("earlier mid=")
+        << "https://item.taobao.com/item.htm?spm=a1z10.1.w5003-221.3.Ab&mid=77&id=38127459361"
+        << "77&id=38127459361"
+        << "5003-221";
+    QTest::newRow("no module marker") << "https://item.taobao.com/item.htm?id=520001&ns=1"
+                                      << "520001&ns=1"
+                                      << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void LinkToolsTest::codesFromAddress() {
@@ -221,7 +230,8 @@ void LinkToolsTest::codesFromAddress() {
 
 void LinkToolsTest::oneClickCopyButtons() {
     QWidget* w = open(WindowId::ItemCodesOneClickBuilder);
-    setText(w, "窗口_常用工具_分享收藏购物车商品网址编辑框", "https://item.taobao.com/item.htm?spm=a1z10.1.w9-8.1.x&id=5");
+    setText(w, "窗口_常用工具_分享收藏购物车商品网址编辑框",
+            "https://item.taobao.com/item.htm?spm=a1z10.1.w9-8.1.x&id=5");
     click(w, "按钮1");
     const QList<std::tuple<const char*, const char*, QString>> copies{
         {"按钮2", "分享网址_编辑框代码汇总", "分享代码 已经复制到剪切板！"},
@@ -312,10 +322,18 @@ void LinkToolsTest::shopFavoriteCode_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("buttonText");
     QTest::addColumn<QString>("shopId");
-    QTest::newRow("script head found") << "shop-page.html" << "收藏本店" << "105566778";
-    QTest::newRow("empty button text") << "shop-page.html" << "" << "105566778";
-    QTest::newRow("one space fewer") << "shop-page-changed.html" << "收藏本店" << "";
-    QTest::newRow("unreachable page") << "no-such-page.html" << "收藏本店" << "";
+    QTest::newRow("script head found") << "shop-page.html"
+                                       << "收藏本店"
+                                       << "105566778";
+    QTest::newRow("empty button text") << "shop-page.html"
+                                       << ""
+                                       << "105566778";
+    QTest::newRow("one space fewer") << "shop-page-changed.html"
+                                     << "收藏本店"
+                                     << "";
+    QTest::newRow("unreachable page") << "no-such-page.html"
+                                      << "收藏本店"
+                                      << "";
 }
 
 void LinkToolsTest::shopFavoriteCode() {

@@ -28,7 +28,8 @@ const QString foundMessage = QStringLiteral("已经查到一个！");
 const QString doneMessage = QStringLiteral("本次设定页数查询完成！");
 const QString stopStart = QStringLiteral("已经查询完成了！如果没有你的店铺，还需要优化哦，");
 const QString owner = QStringLiteral("小店掌柜");
-const QString fixedTail = QStringLiteral("=all&search_type=item&sourceId=tb.index&spm=&initiative_id=tbindexz_");
+const QString fixedTail =
+    QStringLiteral("=all&search_type=item&sourceId=tb.index&spm=&initiative_id=tbindexz_");
 
 QStringList rowTexts(const QTreeWidgetItem* item) {
     QStringList out;
@@ -51,7 +52,9 @@ class RankingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SearchRankQuery::setDateSource([] { return QDate(2014, 4, 8); }); }
+    void initTestCase() {
+        SearchRankQuery::setDateSource([] { return QDate(2014, 4, 8); });
+    }
     void cleanupTestCase() { SearchRankQuery::setDateSource({}); }
     void cleanup() {
         env.reset();
@@ -101,7 +104,8 @@ private:
         return out;
     }
     QByteArray page(const QString& file) const {
-        return TestHttpServer::pageBytes("tools/ranking/" + file).replace("PICTURE_HOST", server.url("").mid(7).toLatin1());
+        return TestHttpServer::pageBytes("tools/ranking/" + file)
+            .replace("PICTURE_HOST", server.url("").mid(7).toLatin1());
     }
 
     TestEnvironment env;
@@ -112,15 +116,16 @@ void RankingTest::creation() {
     auto* w = WindowRegistry::instance().open<SearchRankQuery>();
     QCOMPARE(w->windowTitle(), QStringLiteral("Ostrel淘宝商品排名查询助手-专用"));
     QCOMPARE(globals()->pageText, std::optional<QString>(QStringLiteral("欲取中间的文本：\r\n\r\n")));
-    QCOMPARE(box(w, "编辑框2")->text(), Addresses::of("tools.searchHost") + "/search?q=要搜索的关键词" + fixedTail +
-                                            "201448&tab=all&promote=0&bcoffset=-5&s=0");
-    const QStringList headers{"第几页", "第几页的网址", "第几名", "店铺ID", "店主名称", "宝贝ID",
-                              "宝贝标题", "销售价格", "销售详情", "商品图片", "商品链接"};
+    QCOMPARE(box(w, "编辑框2")->text(), Addresses::of("tools.searchHost") + "/search?q=要搜索的关键词" +
+                                            fixedTail + "201448&tab=all&promote=0&bcoffset=-5&s=0");
+    const QStringList headers{"第几页",   "第几页的网址", "第几名",   "店铺ID",   "店主名称", "宝贝ID",
+                              "宝贝标题", "销售价格",     "销售详情", "商品图片", "商品链接"};
     for (const char* name : {"超级列表框1", "超级列表框2"}) {
         QTreeWidgetItem* header = list(w, name)->headerItem();
         QCOMPARE(rowTexts(header), headers);
     }
-    for (const char* name : {"分组框1", "分组框2", "分组框3"}) QVERIFY(control<QGroupBox>(w, name)->isHidden());
+    for (const char* name : {"分组框1", "分组框2", "分组框3"})
+        QVERIFY(control<QGroupBox>(w, name)->isHidden());
     QVERIFY(control<Canvas>(w, "画板1")->isHidden());
     QCOMPARE(control<Canvas>(w, "画板1")->size(), QSize(160, 160));
 }
@@ -129,12 +134,18 @@ void RankingTest::composeSearchUrl_data() {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("pageVariable");
     QTest::addColumn<QString>("tail");
-    QTest::newRow("8 April 2014, first page") << QDate(2014, 4, 8) << "0" << "201448&tab=all&promote=0&bcoffset=-5&s=0";
-    QTest::newRow("two-digit month and day") << QDate(2026, 12, 21) << "3" << "20261221&tab=all&promote=0&bcoffset=-5&s=120";
-    QTest::newRow("1 October") << QDate(2014, 10, 1) << "1" << "2014101&tab=all&promote=0&bcoffset=-5&s=40";
-    QTest::newRow("fractional page") << QDate(2014, 4, 8) << "1.5" << "201448&tab=all&promote=0&bcoffset=-5&s=60";
-    QTest::newRow("negative page") << QDate(2014, 4, 8) << "-2" << "201448&tab=all&promote=0&bcoffset=-5&s=-80";
-    QTest::newRow("no number") << QDate(2014, 4, 8) << "abc" << "201448&tab=all&promote=0&bcoffset=-5&s=0";
+    QTest::newRow("8 April 2014, first page") << QDate(2014, 4, 8) << "0"
+                                              << "201448&tab=all&promote=0&bcoffset=-5&s=0";
+    QTest::newRow("two-digit month and day") << QDate(2026, 12, 21) << "3"
+                                             << "20261221&tab=all&promote=0&bcoffset=-5&s=120";
+    QTest::newRow("1 October") << QDate(2014, 10, 1) << "1"
+                               << "2014101&tab=all&promote=0&bcoffset=-5&s=40";
+    QTest::newRow("fractional page") << QDate(2014, 4, 8) << "1.5"
+                                     << "201448&tab=all&promote=0&bcoffset=-5&s=60";
+    QTest::newRow("negative page") << QDate(2014, 4, 8) << "-2"
+                                   << "201448&tab=all&promote=0&bcoffset=-5&s=-80";
+    QTest::newRow("no number") << QDate(2014, 4, 8) << "abc"
+                               << "201448&tab=all&promote=0&bcoffset=-5&s=0";
 }
 
 void RankingTest::composeSearchUrl() {
@@ -200,9 +211,11 @@ void RankingTest::searchUntilAPageListsNothing() {
     auto* mine = list(w, "超级列表框2");
     QCOMPARE(mine->topLevelItemCount(), 3);
     const QList<int> matches{2, 40, 45};
-    for (int i = 0; i < 3; ++i) QCOMPARE(rowTexts(mine->topLevelItem(i)), rowTexts(all->topLevelItem(matches[i])));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(rowTexts(mine->topLevelItem(i)), rowTexts(all->topLevelItem(matches[i])));
 
-    QCOMPARE(env.messageTexts().mid(0, 4), (QStringList{startMessage, foundMessage, foundMessage, foundMessage}));
+    QCOMPARE(env.messageTexts().mid(0, 4),
+             (QStringList{startMessage, foundMessage, foundMessage, foundMessage}));
     QCOMPARE(env.messages.size(), 5);
     const QString stop = env.lastMessage();
     QVERIFY(stop.startsWith(stopStart));

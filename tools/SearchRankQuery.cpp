@@ -33,6 +33,8 @@ const QString stopMessage = QStringLiteral(
     "已经查询完成了！如果没有你的店铺，还需要优化哦，"
     "试试把标题里的关键词、主图和价格再调整一下，过几天再来查一次吧！");
 
+const QString unreadMessage = QStringLiteral("搜索页面没有读取到，请检查网络连接后再查询！");
+
 void setPageText(const QString& text) {
     if (Globals* g = globals()) g->pageText = text;
 }
@@ -106,7 +108,14 @@ void SearchRankQuery::RunRankSearch() {
         ComposeSearchUrl();
         const QString page = Http::getText(ui->编辑框2->text());
         setPageText(page);
-        // An unreachable page and one past the last results both list nothing.
+        // A page that could not be read says nothing about the shop's rank: say so rather
+        // than report the search as done.
+        if (page.isEmpty()) {
+            ui->分组框3->hide();
+            MessageBox::show(unreadMessage);
+            return;
+        }
+        // Past the last result page nothing is listed.
         if (!listResultPage(page)) {
             ui->分组框3->hide();
             MessageBox::show(stopMessage);

@@ -7,6 +7,7 @@
 #include "common/MarkerPair.h"
 #include "common/TemplateFill.h"
 #include "platform/Http.h"
+#include "platform/MessageBox.h"
 #include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"
 #include "ui_ShopFavoriteCodeBuilder.h"
@@ -38,6 +39,12 @@ void ShopFavoriteCodeBuilder::FetchShopId() {
 }
 
 void ShopFavoriteCodeBuilder::BuildShopFavoriteCode() {
+    // Without the shop id the form adds nothing to the favourites: no success, and the
+    // result and the clipboard keep what they held.
+    if (ui->编辑框2->text().isEmpty()) {
+        MessageBox::show(QStringLiteral("生成不成功！请查看店铺地址是否正确！"));
+        return;
+    }
     assembleFragments(ui->编辑框6, {ui->编辑框1, ui->编辑框2, ui->编辑框3, ui->编辑框4, ui->编辑框5},
                       QStringLiteral("生成成功！并已经复制到黏贴板，直接黏贴到需要的地方即可"));
 }

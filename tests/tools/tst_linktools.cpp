@@ -100,6 +100,8 @@ private slots:
     void messengerNameInOtherCaseNotFound();
     void shopFavoriteCode_data();
     void shopFavoriteCode();
+    void shopIdNotFound_data();
+    void shopIdNotFound();
     void cutoutAdvertOpensServicePage();
 
 private:
@@ -319,42 +321,50 @@ void LinkToolsTest::messengerNameInOtherCaseNotFound() {
 }
 
 void LinkToolsTest::shopFavoriteCode_data() {
-    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("buttonText");
-    QTest::addColumn<QString>("shopId");
-    QTest::newRow("script head found") << "shop-page.html"
-                                       << "收藏本店"
-                                       << "105566778";
-    QTest::newRow("empty button text") << "shop-page.html"
-                                       << ""
-                                       << "105566778";
-    QTest::newRow("one space fewer") << "shop-page-changed.html"
-                                     << "收藏本店"
-                                     << "";
-    QTest::newRow("unreachable page") << "no-such-page.html"
-                                      << "收藏本店"
-                                      << "";
+    QTest::newRow("with button text") << "收藏本店";
+    QTest::newRow("empty button text") << "";
 }
 
 void LinkToolsTest::shopFavoriteCode() {
-    QFETCH(QString, page);
     QFETCH(QString, buttonText);
-    QFETCH(QString, shopId);
     QWidget* w = open(WindowId::ShopFavoriteCodeBuilder);
     QCOMPARE(w->windowTitle(), "常用工具_店铺收藏代码生成");
     QCOMPARE(text(w, "编辑框9").toUtf8().size(), 264);
-    setText(w, "编辑框8", server.url("/tools/ranking/" + page));
+    setText(w, "编辑框8", server.url("/tools/ranking/shop-page.html"));
     setText(w, "编辑框4", buttonText);
     click(w, "按钮1");
-    QCOMPARE(text(w, "编辑框2"), shopId);
-    QCOMPARE(text(w, "编辑框6"), shopFavoriteForm(shopId, buttonText));
+    QCOMPARE(text(w, "编辑框2"), "105566778");
+    QCOMPARE(text(w, "编辑框6"), shopFavoriteForm("105566778", buttonText));
     QCOMPARE(Clipboard::text(), text(w, "编辑框6"));
     QCOMPARE(env.messageTexts(), QStringList{"生成成功！并已经复制到黏贴板，直接黏贴到需要的地方即可"});
 
     Clipboard::setText(QString());
     click(w, "按钮2");
-    QCOMPARE(Clipboard::text(), shopFavoriteForm(shopId, buttonText));
+    QCOMPARE(Clipboard::text(), shopFavoriteForm("105566778", buttonText));
     QCOMPARE(env.lastMessage(), "已经复制到黏贴板，直接黏贴到需要的地方即可！");
+}
+
+void LinkToolsTest::shopIdNotFound_data() {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("one space fewer in the script head") << "shop-page-changed.html";
+    QTest::newRow("unreachable page") << "no-such-page.html";
+}
+
+void LinkToolsTest::shopIdNotFound() {
+    QFETCH(QString, page);
+    QWidget* w = open(WindowId::ShopFavoriteCodeBuilder);
+    setText(w, "编辑框8", server.url("/tools/ranking/shop-page.html"));
+    setText(w, "编辑框4", "收藏本店");
+    click(w, "按钮1");
+    const QString earlier = text(w, "编辑框6");
+
+    setText(w, "编辑框8", server.url("/tools/ranking/" + page));
+    click(w, "按钮1");
+    QCOMPARE(text(w, "编辑框2"), QString());
+    QCOMPARE(env.lastMessage(), "生成不成功！请查看店铺地址是否正确！");
+    QCOMPARE(text(w, "编辑框6"), earlier);
+    QCOMPARE(Clipboard::text(), earlier);
 }
 
 void LinkToolsTest::cutoutAdvertOpensServicePage() {

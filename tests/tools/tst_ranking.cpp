@@ -68,6 +68,7 @@ private slots:
     void pagingButtonsComposeWithoutFetching();
     void searchUntilAPageListsNothing();
     void tenPagesWithTheirOffsets();
+    void unreadablePageIsNotReportedAsDone();
     void pageTotals_data();
     void pageTotals();
     void emptyOwnerMatchesRowsWithoutOwner();
@@ -250,6 +251,19 @@ void RankingTest::tenPagesWithTheirOffsets() {
     QCOMPARE(env.messageTexts().first(), startMessage);
     QCOMPARE(env.lastMessage(), doneMessage);
     QVERIFY(control<QGroupBox>(w, "分组框3")->isHidden());
+}
+
+void RankingTest::unreadablePageIsNotReportedAsDone() {
+    server.serve(searchPath(0), page("page-b.html"), "text/html; charset=utf-8");
+    auto* w = openWindow();
+    click(w, "按钮1");  // the second page is not served
+    QCOMPARE(searchOffsets(), (QStringList{"0", "40"}));
+    QCOMPARE(list(w, "超级列表框1")->topLevelItemCount(), 3);
+    QCOMPARE(env.lastMessage(), "搜索页面没有读取到，请检查网络连接后再查询！");
+    QVERIFY(!env.lastMessage().startsWith(stopStart));
+    QVERIFY(!env.messageTexts().contains(doneMessage));
+    QVERIFY(control<QGroupBox>(w, "分组框3")->isHidden());
+    QCOMPARE(box(w, "编辑框6")->text(), "1");
 }
 
 void RankingTest::pageTotals_data() {

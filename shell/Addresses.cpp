@@ -30,6 +30,23 @@ const QHash<QString, QString>& table() {
         // Effect modules, service bars, footers
 
         // Web tools and link builders
+        // Search ranking, item link codes, messenger and shop favourite. The hosts of the
+        // marketplace's item search, chat, messenger status pictures, favourites and static
+        // assets; favourite and assets hosts stand bare, their templates carry the scheme.
+        {QStringLiteral("tools.searchHost"), QStringLiteral("https://s.taobao.com")},
+        {QStringLiteral("tools.chatHost"), QStringLiteral("https://www.taobao.com")},
+        {QStringLiteral("tools.statusPictureHost"), QStringLiteral("https://amos.alicdn.com")},
+        {QStringLiteral("tools.favoriteHost"), QStringLiteral("favorite.taobao.com")},
+        {QStringLiteral("tools.assetsHost"), QStringLiteral("a.tbcdn.cn")},
+        // Not an address: the _tb_token_ value the favourite codes carry, fixed, never fetched.
+        {QStringLiteral("tools.favoriteToken"), QStringLiteral("5e3b1f0a7c9d2")},
+        {QStringLiteral("tools.exampleItem"),
+         QStringLiteral("https://item.taobao.com/item.htm?spm=a1z10.1.w4004-8341226075.4.Kp2Ydq&id=38127459361")},
+        {QStringLiteral("tools.rankAdvert1"), advert},
+        {QStringLiteral("tools.rankAdvert2"), advert},
+        {QStringLiteral("tools.cutoutService"), advert},
+        {QStringLiteral("tools.cutoutAdvert1"), advert},
+        {QStringLiteral("tools.cutoutAdvert2"), advert},
     };
     return t;
 }

@@ -20,6 +20,12 @@ const QHash<QString, QString>& table() {
         // Product extraction and product generators
 
         // Effect modules, service bars, footers
+        {QStringLiteral("effects.advert1"), advert},  // screenshot service
+        {QStringLiteral("effects.advert2"), advert},  // template listing
+        {QStringLiteral("effects.advert3"), advert},  // about page
+        {QStringLiteral("effects.advert4"), advert},  // promotion service
+        {QStringLiteral("effects.advert5"), advert},  // design service
+        {QStringLiteral("effects.advert6"), advert},  // picture-cropping tutorial
 
         // Web tools and link builders
     };

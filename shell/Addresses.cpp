@@ -26,6 +26,7 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("effects.advert4"), advert},  // promotion service
         {QStringLiteral("effects.advert5"), advert},  // design service
         {QStringLiteral("effects.advert6"), advert},  // picture-cropping tutorial
+        {QStringLiteral("effects.marqueeSampleShop"), advert},  // sample link of a marquee picture
 
         // Web tools and link builders
     };

@@ -7,6 +7,7 @@
 #include "common/FragmentAssembly.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
+#include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"
 #include "ui_ScrollBarGenerator.h"
 
@@ -22,6 +23,7 @@ ScrollBarGenerator::ScrollBarGenerator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::ScrollBarGenerator>()) {
     ui->setupUi(this);
     loadWindowFragments();
+    BoxText::set(ui->图片链接, Addresses::of(QStringLiteral("effects.marqueeSampleShop")));
     const int widths[] = {60, 100, 100, 20, 50, 50, 20};
     ui->超级列表框1->header()->setMinimumSectionSize(0);
     ui->超级列表框1->header()->setStretchLastSection(false);

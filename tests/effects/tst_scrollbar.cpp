@@ -84,6 +84,9 @@ void ScrollBarTest::startSettingsGiveOneBareMarquee() {
     }
     QCOMPARE(headers, (QStringList{"图片标号", "图片地址", "图片链接", "否量", "高", "宽", "尾值"}));
     QCOMPARE(widths, (QList<int>{60, 100, 100, 20, 50, 50, 20}));
+    // A sample picture and link show the seller what to type.
+    QVERIFY(BoxText::get(control(w, "图片地址")).startsWith(QStringLiteral("https://")));
+    QVERIFY(BoxText::get(control(w, "图片链接")).startsWith(QStringLiteral("https://")));
     const QString expected = QStringLiteral("<marquee behavior=\"right\" scrollamount=\"") + textTail;
     QCOMPARE(generate(w), expected);
     QCOMPARE(Clipboard::text(), expected);

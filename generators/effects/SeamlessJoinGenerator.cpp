@@ -17,8 +17,8 @@ SeamlessJoinGenerator::~SeamlessJoinGenerator() = default;
 
 QList<Piece> SeamlessJoinGenerator::modulePieces() const {
     QList<Piece> p;
-    p << ui->片段1 << ui->模版宽 << ui->片段2 << ui->模版高 << ui->片段3 << ui->模版宽;
-    p << ui->片段4 << ui->向上移动 << ui->片段5 << ui->填写代码 << ui->片段6;
+    p << ui->片段1 << ui->模版宽 << ui->片段2 << ui->模版高 << ui->片段3 << ui->模版宽 << ui->片段4
+      << ui->向上移动 << ui->片段5 << ui->填写代码 << ui->片段6;
     return p;
 }
 

@@ -76,6 +76,8 @@ private slots:
     void advertLinks_data() { windowTable(); }
     void advertLinks();
 
+    void literalsOfTheModule_data();
+    void literalsOfTheModule();
     void rowTags_data();
     void rowTags();
     void emptyHeightStillCopies();
@@ -182,6 +184,72 @@ void EffectModulesTest::advertLinks() {
         link->activate();
     }
     QCOMPARE(env.openedUrls.size(), 6);
+}
+
+void EffectModulesTest::literalsOfTheModule_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("literal");
+    QTest::addColumn<int>("count");
+    const QString blanks(24, u' ');
+    const auto row = [](const char* id, const char* name, const QString& literal, int count) {
+        QTest::newRow(name) << id << literal << count;
+    };
+    row("FlipRowPlainGenerator", "plain: popups centred", "'offset':[0,0], 'points':['cc','cc'] }}", 3);
+    row("FlipRowPlainGenerator", "plain: no blanks after card 1", "[反面图片1]\"", 1);
+    row("FlipRowPlainGenerator", "plain: blanks after card 2", "[反面图片2]" + blanks + "\"", 1);
+    row("FlipRowPlainGenerator", "plain: blanks after card 3", "[反面图片3]" + blanks + "\"", 1);
+    row("FlipRowPlainGenerator", "plain: right margins", "overflow: hidden; margin-right: 10px\">", 2);
+    row("FlipRowPlainGenerator", "plain: last card flush", "overflow: hidden; margin-right: 0px\">", 1);
+    row("FlipRowPlainGenerator", "plain: width fixed", "width: 310px", 12);
+    row("FlipRowGenerator", "priced: right margins", "<li style=\"margin-right:10px;width:310px;", 2);
+    row("FlipRowGenerator", "priced: front on card colour", "no-repeat center\r\ncenter #FFF;", 3);
+    row("FlipRowGenerator", "priced: sales line", "已售: <strong>[销售量2]</strong> 元</span> RMB:[价格2]",
+        1);
+    row("FlipRowGenerator", "priced: points on their own line", ",\r\n'points':['cc','cc']}}", 3);
+    row("SeamlessJoinGenerator", "seamless: box", "style=\"width:950px;height:480px;\"", 1);
+    row("SeamlessJoinGenerator", "seamless: shift", "style=\"width:950px;top: -20px;\"", 1);
+    row("HoverEnlargeGenerator", "hover: cell 1", "'offset':[-141,-46],'points':['lc','lc']", 1);
+    row("HoverEnlargeGenerator", "hover: cells 2 and 3", "'offset':[-266,-46],'points':['cc','cc']", 2);
+    row("HoverEnlargeGenerator", "hover: cell 4", "'offset':[-141,-46],'points':['rc','rc']", 1);
+    row("HoverEnlargeGenerator", "hover: class 1", "class=\"hnlpm3a0[特殊框]397 \"", 1);
+    row("HoverEnlargeGenerator", "hover: class 2", "class=\" hnlpm3a0[特殊框]398 \"", 1);
+    row("HoverEnlargeGenerator", "hover: class 3", "class=\"hnlpm3a0[特殊框]39 \"", 1);
+    row("HoverEnlargeGenerator", "hover: class 4", "class=\"hnlpm3a0[特殊框]40\"", 1);
+    row("HoverEnlargeGenerator", "hover: enlarged size", "WIDTH: [尺寸左3]px; HEIGHT: [尺寸右3]px", 1);
+    row("SixPictureFlipGenerator", "six: small cells", "width=\"220\" height=\"220\"", 3);
+    row("SixPictureFlipGenerator", "six: wide cells", "width=\"500\" height=\"220\"", 2);
+    row("SixPictureFlipGenerator", "six: last cell width only", "width=\"220\" />", 1);
+    row("SixPictureFlipGenerator", "six: gaps", "margin-right:5px;", 4);
+    row("SixPictureFlipGenerator", "six: stage", "<div class=\"main\" style=\"width:950px;height:446px;\">",
+        1);
+    row("EightPictureStageGenerator", "eight: first thumbnail", "margin:15px 655px 10px 0px;", 1);
+    row("EightPictureStageGenerator", "eight: second thumbnail", "margin:15px 0px 10px;", 1);
+    row("EightPictureStageGenerator", "eight: left column", "margin:0px 655px 10px 0px;", 3);
+    row("EightPictureStageGenerator", "eight: right column", "<div style=\"margin-bottom:10px;", 3);
+    row("EightPictureStageGenerator", "eight: replaced anchors",
+        "data-attr-replace=\"[网络搜集-Ostrel工作室  ]\"", 7);
+    row("EightPictureStageGenerator", "eight: shown panel", "<div style=\"display:block;\">", 1);
+    row("EightPictureStageGenerator", "eight: hidden panels", "<div style=\"display:none;\">", 7);
+    row("BlindsGenerator", "blinds: slices",
+        "width:99px;display:block;float:left;height:400px;overflow:hidden;", 10);
+    row("FiveGroupCompareGenerator", "five: line feeds in tabs config", "&#10;", 3);
+    row("FiveGroupCompareGenerator", "five: returns in tabs config", "&#13;&#13;", 1);
+    row("FiveGroupCompareGenerator", "five: unquoted links", "<a href=[编辑框24] target=_blank>", 1);
+    row("FiveGroupCompareGenerator", "five: fifth picture has alt",
+        "<img alt=\"\" src=\"\" data-ks-lazyload=\"[编辑框21]\">", 1);
+    row("FiveGroupCompareGenerator", "five: both navigations", "<div class=\"listnav listnav2\"", 1);
+    row("FiveGroupCompareGenerator", "five: title", "<font color=#>[编辑框13]</font>", 1);
+}
+
+// Figures that the module must carry, checked on their own beside the whole-module comparison.
+void EffectModulesTest::literalsOfTheModule() {
+    QFETCH(QString, id);
+    QFETCH(QString, literal);
+    QFETCH(int, count);
+    QWidget* w = openWindow(id);
+    fillInputs(w);
+    click(w, "按钮1");
+    QCOMPARE(output(w).count(literal), count);
 }
 
 void EffectModulesTest::rowTags_data() {

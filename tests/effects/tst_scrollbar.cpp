@@ -8,6 +8,7 @@
 #include "common/BoxText.h"
 #include "platform/Clipboard.h"
 #include "platform/controls/ColorSelector.h"
+#include "platform/controls/HyperlinkLabel.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 
@@ -84,6 +85,8 @@ void ScrollBarTest::startSettingsGiveOneBareMarquee() {
     }
     QCOMPARE(headers, (QStringList{"图片标号", "图片地址", "图片链接", "否量", "高", "宽", "尾值"}));
     QCOMPARE(widths, (QList<int>{60, 100, 100, 20, 50, 50, 20}));
+    for (int i = 1; i <= 6; ++i)
+        QVERIFY(!control<HyperlinkLabel>(w, QStringLiteral("超级链接框%1").arg(i))->address().isEmpty());
     // A sample picture and link show the seller what to type.
     QVERIFY(BoxText::get(control(w, "图片地址")).startsWith(QStringLiteral("https://")));
     QVERIFY(BoxText::get(control(w, "图片链接")).startsWith(QStringLiteral("https://")));

@@ -35,7 +35,7 @@ private slots:
     void startSettingsGiveOneBareMarquee();
     void directions_data();
     void directions();
-    void specifiedWidthLeftToRight();
+    void chosenWidthLeftToRight();
     void picturesWithEmptyListRepeatTheText();
     void pictureSizes_data();
     void pictureSizes();
@@ -134,7 +134,7 @@ void ScrollBarTest::directions() {
     QVERIFY(control<QRadioButton>(w, "单选框2")->isChecked());
 }
 
-void ScrollBarTest::specifiedWidthLeftToRight() {
+void ScrollBarTest::chosenWidthLeftToRight() {
     QWidget* w = open();
     check(w, "单选框_宽度指定");
     check(w, "单选框_从左到右");

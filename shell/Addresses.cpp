@@ -28,6 +28,13 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("products.blockAdvertService"), advert},
 
         // Effect modules, service bars, footers
+        {QStringLiteral("effects.advert1"), advert},  // screenshot service
+        {QStringLiteral("effects.advert2"), advert},  // template listing
+        {QStringLiteral("effects.advert3"), advert},  // about page
+        {QStringLiteral("effects.advert4"), advert},  // promotion service
+        {QStringLiteral("effects.advert5"), advert},  // design service
+        {QStringLiteral("effects.advert6"), advert},  // picture-cropping tutorial
+        {QStringLiteral("effects.marqueeSampleShop"), advert},  // sample link of a marquee picture
 
         // Web tools and link builders
         // Search ranking, item link codes, messenger and shop favourite. The hosts of the

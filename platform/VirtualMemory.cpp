@@ -37,12 +37,18 @@ std::map<std::uintptr_t, std::size_t>& allocations() {
 
 int protectionFlags(std::uint32_t protection) {
     switch (protection) {
-        case VirtualMemory::PageNoAccess: return PROT_NONE;
-        case VirtualMemory::PageReadOnly: return PROT_READ;
-        case VirtualMemory::PageReadWrite: return PROT_READ | PROT_WRITE;
-        case VirtualMemory::PageExecuteRead: return PROT_READ | PROT_EXEC;
-        case VirtualMemory::PageExecuteReadWrite: return PROT_READ | PROT_WRITE | PROT_EXEC;
-        default: return -1;
+        case VirtualMemory::PageNoAccess:
+            return PROT_NONE;
+        case VirtualMemory::PageReadOnly:
+            return PROT_READ;
+        case VirtualMemory::PageReadWrite:
+            return PROT_READ | PROT_WRITE;
+        case VirtualMemory::PageExecuteRead:
+            return PROT_READ | PROT_EXEC;
+        case VirtualMemory::PageExecuteReadWrite:
+            return PROT_READ | PROT_WRITE | PROT_EXEC;
+        default:
+            return -1;
     }
 }
 }  // namespace

@@ -118,8 +118,11 @@ std::optional<Headers> readHeaders(const Bytes& b) {
     h.sectionAlignment = *b.read<std::uint32_t>(optional + 32);
     h.sizeOfImage = *b.read<std::uint32_t>(optional + 56);
     // Directories past NumberOfRvaAndSizes, or past a shortened optional header, are absent.
-    std::uint64_t count = std::min<std::uint64_t>(*b.read<std::uint32_t>(optional + directoriesOffset - 4), 16);
-    count = optionalSize < directoriesOffset ? 0 : std::min<std::uint64_t>(count, (optionalSize - directoriesOffset) / 8);
+    std::uint64_t count =
+        std::min<std::uint64_t>(*b.read<std::uint32_t>(optional + directoriesOffset - 4), 16);
+    count = optionalSize < directoriesOffset
+                ? 0
+                : std::min<std::uint64_t>(count, (optionalSize - directoriesOffset) / 8);
     for (std::uint64_t i = 0; i < count; ++i) {
         h.directories[i].address = *b.read<std::uint32_t>(optional + directoriesOffset + 8 * i);
         h.directories[i].size = *b.read<std::uint32_t>(optional + directoriesOffset + 8 * i + 4);
@@ -176,7 +179,8 @@ bool ApplyRelocations(const Bytes& image, const Headers& h, std::uintptr_t base)
             switch (entry >> 12) {
                 case relocationHighLow: {
                     const auto value = image.read<std::uint32_t>(target);
-                    if (!value || !image.write<std::uint32_t>(target, *value + std::uint32_t(delta))) return false;
+                    if (!value || !image.write<std::uint32_t>(target, *value + std::uint32_t(delta)))
+                        return false;
                     break;
                 }
                 case relocationDir64: {
@@ -184,7 +188,8 @@ bool ApplyRelocations(const Bytes& image, const Headers& h, std::uintptr_t base)
                     if (!value || !image.write<std::uint64_t>(target, *value + delta)) return false;
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
         block += blockSize;
@@ -195,7 +200,8 @@ bool ApplyRelocations(const Bytes& image, const Headers& h, std::uintptr_t base)
 // Fills the import address tables. The system loader is asked for a library only when the
 // resolver does not supply one of its functions, so that a library the program supplies
 // itself is never looked for on disk.
-bool ResolveImports(const Bytes& image, const Headers& h, ImportResolver resolver, std::uintptr_t resolverValue) {
+bool ResolveImports(const Bytes& image, const Headers& h, ImportResolver resolver,
+                    std::uintptr_t resolverValue) {
     const std::uint64_t thunkSize = h.plus ? 8 : 4;
     for (std::uint64_t d = h.directories[importDirectory].address;; d += importDescriptorSize) {
         if (!image.contains(d, importDescriptorSize)) return false;
@@ -212,7 +218,7 @@ bool ResolveImports(const Bytes& image, const Headers& h, ImportResolver resolve
             if (*entry == 0) break;
             const bool byOrdinal = h.plus ? (*entry >> 63) != 0 : (*entry >> 31) != 0;
             std::array<char, 8> ordinalText{};
-            const char* function;       // as the resolver gets it
+            const char* function;        // as the resolver gets it
             const char* systemFunction;  // as GetProcAddress takes it
             if (byOrdinal) {
                 const std::uint16_t ordinal = *entry & 0xFFFF;
@@ -254,8 +260,8 @@ std::uintptr_t MapImage(const QByteArray& bytes, ImportResolver resolver, std::u
     std::uint64_t imageSize = h->sizeOfImage;
     for (std::uint64_t i = 0; i < h->sectionCount; ++i) {
         const Section s = sectionAt(file, *h, i);
-        const std::uint64_t end =
-            AlignUp(std::uint64_t(s.virtualAddress) + std::max(s.virtualSize, s.rawSize), h->sectionAlignment);
+        const std::uint64_t end = AlignUp(
+            std::uint64_t(s.virtualAddress) + std::max(s.virtualSize, s.rawSize), h->sectionAlignment);
         imageSize = std::max(imageSize, end);
         if (s.rawSize > 0 && s.virtualAddress != 0 && !file.contains(s.rawPointer, s.rawSize)) return 0;
     }

@@ -64,10 +64,10 @@ QByteArray pe32Image() {
     put(b, 0, 0x5A4D, 2);
     put(b, 0x3C, 0x40, 4);
     put(b, 0x40, 0x00004550, 4);
-    put(b, 0x44, 0x14C, 2);      // i386
-    put(b, 0x46, 1, 2);          // one section
-    put(b, 0x54, 224, 2);        // optional header size
-    put(b, 0x56, 0x0002, 2);     // executable image
+    put(b, 0x44, 0x14C, 2);   // i386
+    put(b, 0x46, 1, 2);       // one section
+    put(b, 0x54, 224, 2);     // optional header size
+    put(b, 0x56, 0x0002, 2);  // executable image
     const qsizetype o = 0x58;
     put(b, o, 0x10B, 2);
     put(b, o + 16, 0x1000, 4);  // entry point
@@ -77,9 +77,9 @@ QByteArray pe32Image() {
     put(b, o + 56, 0x2000, 4);  // size of image
     put(b, o + 60, 0x200, 4);
     put(b, o + 92, 16, 4);
-    put(b, o + 96 + 0, 0x1300, 4), put(b, o + 100, 0x60, 4);      // exports
-    put(b, o + 96 + 8, 0x1100, 4), put(b, o + 108, 40, 4);        // imports
-    put(b, o + 96 + 40, 0x1200, 4), put(b, o + 96 + 44, 12, 4);   // relocations
+    put(b, o + 96 + 0, 0x1300, 4), put(b, o + 100, 0x60, 4);     // exports
+    put(b, o + 96 + 8, 0x1100, 4), put(b, o + 108, 40, 4);       // imports
+    put(b, o + 96 + 40, 0x1200, 4), put(b, o + 96 + 44, 12, 4);  // relocations
     const qsizetype s = 0x40 + 248;
     std::memcpy(b.data() + s, ".data", 5);
     put(b, s + 8, 0x1000, 4);   // virtual size
@@ -101,9 +101,9 @@ QByteArray pe32Image() {
     put(b, at(0x1208), 0x3000 | 0x000, 2);
     put(b, at(0x120A), 0x0000 | 0x004, 2);
     const qsizetype e = at(0x1300);
-    put(b, e + 16, 5, 4);       // ordinal base
-    put(b, e + 20, 2, 4);       // functions
-    put(b, e + 24, 2, 4);       // names
+    put(b, e + 16, 5, 4);  // ordinal base
+    put(b, e + 20, 2, 4);  // functions
+    put(b, e + 24, 2, 4);  // names
     put(b, e + 28, 0x1340, 4);
     put(b, e + 32, 0x1350, 4);
     put(b, e + 36, 0x1360, 4);
@@ -139,8 +139,8 @@ struct Occupied {
 
 quint32 attachSkin(std::uintptr_t attach, Skin skin) {
     const QByteArray& data = skinData(skin);
-    return quint32(CallByAddress(attach, {std::uintptr_t(data.constData()), std::uintptr_t(data.size()), 0, 0, 0, 0,
-                                          0}));
+    return quint32(CallByAddress(
+        attach, {std::uintptr_t(data.constData()), std::uintptr_t(data.size()), 0, 0, 0, 0, 0}));
 }
 }  // namespace
 
@@ -192,16 +192,19 @@ void MemoryModuleTest::refusesMalformedImages_data() {
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("63 bytes") << good.left(63);
     QTest::newRow("no MZ") << changed([](QByteArray& b) { b[0] = 'N'; });
-    QTest::newRow("NT headers beyond the bytes") << changed([](QByteArray& b) { put(b, 0x3C, 0xFFFFFFF0, 4); });
+    QTest::newRow("NT headers beyond the bytes")
+        << changed([](QByteArray& b) { put(b, 0x3C, 0xFFFFFFF0, 4); });
     QTest::newRow("too short for the NT headers") << good.left(l.nt + 263);
     QTest::newRow("too short for the section table") << good.left(l.section(l.sectionCount) - 1);
     QTest::newRow("no PE signature") << changed([&](QByteArray& b) { b[l.nt + 1] = 'X'; });
     QTest::newRow("unknown optional header") << changed([&](QByteArray& b) { put(b, l.optional, 0x107, 2); });
-    QTest::newRow("not an executable image") << changed([&](QByteArray& b) { b[l.nt + 22] = char(b[l.nt + 22] & ~2); });
+    QTest::newRow("not an executable image")
+        << changed([&](QByteArray& b) { b[l.nt + 22] = char(b[l.nt + 22] & ~2); });
     QTest::newRow("section alignment 0") << changed([&](QByteArray& b) { put(b, l.optional + 32, 0, 4); });
     QTest::newRow("section data beyond the bytes")
         << changed([&](QByteArray& b) { put(b, l.section(0) + 20, quint32(b.size() - 16), 4); });
-    QTest::newRow("code for another processor") << changed([&](QByteArray& b) { put(b, l.nt + 4, 0x14C, 2); });
+    QTest::newRow("code for another processor")
+        << changed([&](QByteArray& b) { put(b, l.nt + 4, 0x14C, 2); });
     QTest::newRow("entry point outside the image")
         << changed([&](QByteArray& b) { put(b, l.optional + 16, 0x7FFFFF00, 4); });
     QTest::newRow("entry point refuses the attach") << changed([&](QByteArray& b) {
@@ -339,7 +342,8 @@ void MemoryModuleTest::zeroFillsSectionsWithoutRawData() {
     const int bss = l.sectionNamed(image, ".bss");
     QVERIFY(bss >= 0);
     QCOMPARE(u32(image, l.section(bss) + 16), 0u);
-    // Without the DLL bit nothing runs that could write there; raw bytes to copy by mistake.
+    // Without the DLL bit no entry point writes there; the raw pointer aims at the code, so a
+    // loader that copied from it would show.
     image[l.nt + 23] = char(image[l.nt + 23] & ~0x20);  // DLL bit 0x2000
     put(image, l.section(bss) + 20, u32(image, l.section(0) + 20), 4);
     MemoryModule m;
@@ -386,7 +390,7 @@ void MemoryModuleTest::mapsPe32Images() {
         return v;
     };
     QCOMPARE(word(0x1000), quint32(base + 0x10));  // HIGHLOW moved by the difference
-    QCOMPARE(word(0x1004), 0x12345678u);            // type 0 skipped
+    QCOMPARE(word(0x1004), 0x12345678u);           // type 0 skipped
     QCOMPARE(word(0x1140), 0x1234u);
     QCOMPARE(word(0x1144), 0x5678u);
     QCOMPARE(m.EntryPoint(), base + 0x1000);

@@ -1,14 +1,386 @@
 #include "shell/MemoryModule.h"
 
-bool MemoryModule::Load(const QByteArray& image) {
-    Free();
-    Q_UNUSED(image);
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "platform/Libraries.h"
+#include "platform/VirtualMemory.h"
+
+static_assert(std::endian::native == std::endian::little, "PE images are little-endian");
+
+namespace {
+constexpr std::uint16_t dosSignature = 0x5A4D;     // "MZ"
+constexpr std::uint32_t ntSignature = 0x00004550;  // "PE\0\0"
+constexpr std::uint16_t pe32Magic = 0x10B;
+constexpr std::uint16_t pe32PlusMagic = 0x20B;
+constexpr std::uint16_t executableImage = 0x0002;
+constexpr std::uint16_t dllImage = 0x2000;
+constexpr std::uint64_t dosHeaderSize = 64;
+constexpr std::uint64_t optionalHeaderOffset = 24;  // signature and file header
+constexpr std::uint64_t sectionHeaderSize = 40;
+constexpr std::uint64_t exportDirectorySize = 40;
+constexpr std::uint64_t importDescriptorSize = 20;
+constexpr std::size_t exportDirectory = 0;
+constexpr std::size_t importDirectory = 1;
+constexpr std::size_t relocationDirectory = 5;
+constexpr std::uintptr_t processDetach = 0;
+constexpr std::uintptr_t processAttach = 1;
+constexpr unsigned relocationHighLow = 3;
+constexpr unsigned relocationDir64 = 10;
+
+#if defined(__x86_64__) || defined(_M_X64)
+constexpr std::uint16_t hostMachine = 0x8664;
+#elif defined(__i386__) || defined(_M_IX86)
+constexpr std::uint16_t hostMachine = 0x14C;
+#elif defined(__aarch64__) || defined(_M_ARM64)
+constexpr std::uint16_t hostMachine = 0xAA64;
+#else
+constexpr std::uint16_t hostMachine = 0;
+#endif
+
+// A run of bytes (the given image, or the mapped one) whose every access is checked
+// against its end; offsets are 64-bit so that sums of 32-bit fields cannot wrap.
+struct Bytes {
+    unsigned char* data;
+    std::uint64_t size;
+
+    bool contains(std::uint64_t offset, std::uint64_t length) const {
+        return offset <= size && length <= size - offset;
+    }
+    template <class T>
+    std::optional<T> read(std::uint64_t offset) const {
+        if (!contains(offset, sizeof(T))) return std::nullopt;
+        T value;
+        std::memcpy(&value, data + offset, sizeof value);
+        return value;
+    }
+    template <class T>
+    bool write(std::uint64_t offset, T value) const {
+        if (!contains(offset, sizeof(T))) return false;
+        std::memcpy(data + offset, &value, sizeof value);
+        return true;
+    }
+    // The NUL-ended text at `offset`; null when it does not end inside.
+    const char* text(std::uint64_t offset) const {
+        if (offset >= size) return nullptr;
+        const auto* start = reinterpret_cast<const char*>(data + offset);
+        return std::memchr(start, 0, size - offset) ? start : nullptr;
+    }
+};
+
+struct DataDirectory {
+    std::uint32_t address = 0;
+    std::uint32_t size = 0;
+};
+
+struct Headers {
+    bool plus = false;  // PE32+
+    std::uint16_t machine = 0;
+    std::uint16_t sectionCount = 0;
+    std::uint16_t characteristics = 0;
+    std::uint32_t entryPoint = 0;
+    std::uint32_t sectionAlignment = 0;
+    std::uint32_t sizeOfImage = 0;
+    std::uint64_t imageBase = 0;
+    std::uint64_t sectionTable = 0;  // offset of the first section header
+    std::uint64_t headerBytes = 0;   // DOS header through the section table
+    std::array<DataDirectory, 16> directories{};
+};
+
+struct Section {
+    std::uint32_t virtualSize, virtualAddress, rawSize, rawPointer;
+};
+
+// The DOS header, the NT headers and the section table, each present and signed.
+std::optional<Headers> readHeaders(const Bytes& b) {
+    if (b.size < dosHeaderSize || b.read<std::uint16_t>(0) != dosSignature) return std::nullopt;
+    const std::uint64_t nt = *b.read<std::uint32_t>(0x3C);
+    const std::uint64_t optional = nt + optionalHeaderOffset;
+    const auto magic = b.read<std::uint16_t>(optional);
+    if (!magic || (*magic != pe32Magic && *magic != pe32PlusMagic)) return std::nullopt;
+    Headers h;
+    h.plus = *magic == pe32PlusMagic;
+    const std::uint64_t directoriesOffset = h.plus ? 112 : 96;
+    if (!b.contains(nt, optionalHeaderOffset + directoriesOffset + 16 * 8)) return std::nullopt;
+    if (b.read<std::uint32_t>(nt) != ntSignature) return std::nullopt;
+
+    h.machine = *b.read<std::uint16_t>(nt + 4);
+    h.sectionCount = *b.read<std::uint16_t>(nt + 6);
+    const std::uint16_t optionalSize = *b.read<std::uint16_t>(nt + 20);
+    h.characteristics = *b.read<std::uint16_t>(nt + 22);
+    h.entryPoint = *b.read<std::uint32_t>(optional + 16);
+    h.imageBase = h.plus ? *b.read<std::uint64_t>(optional + 24) : *b.read<std::uint32_t>(optional + 28);
+    h.sectionAlignment = *b.read<std::uint32_t>(optional + 32);
+    h.sizeOfImage = *b.read<std::uint32_t>(optional + 56);
+    // Directories past NumberOfRvaAndSizes, or past a shortened optional header, are absent.
+    std::uint64_t count =
+        std::min<std::uint64_t>(*b.read<std::uint32_t>(optional + directoriesOffset - 4), 16);
+    count = optionalSize < directoriesOffset
+                ? 0
+                : std::min<std::uint64_t>(count, (optionalSize - directoriesOffset) / 8);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        h.directories[i].address = *b.read<std::uint32_t>(optional + directoriesOffset + 8 * i);
+        h.directories[i].size = *b.read<std::uint32_t>(optional + directoriesOffset + 8 * i + 4);
+    }
+    h.sectionTable = optional + optionalSize;
+    h.headerBytes = h.sectionTable + sectionHeaderSize * h.sectionCount;
+    if (!b.contains(0, h.headerBytes)) return std::nullopt;
+    return h;
+}
+
+Section sectionAt(const Bytes& b, const Headers& h, std::uint64_t i) {
+    const std::uint64_t s = h.sectionTable + sectionHeaderSize * i;
+    return {*b.read<std::uint32_t>(s + 8), *b.read<std::uint32_t>(s + 12), *b.read<std::uint32_t>(s + 16),
+            *b.read<std::uint32_t>(s + 20)};
+}
+
+std::uint64_t AlignUp(std::uint64_t value, std::uint64_t alignment) {
+    return alignment * ((value + alignment - 1) / alignment);
+}
+
+// The entry point runs only for code of this processor, and only inside the image.
+bool runsEntryPoint(const Headers& h, std::uint64_t imageSize) {
+    return (h.characteristics & dllImage) && h.entryPoint != 0 && h.machine == hostMachine &&
+           h.entryPoint < imageSize;
+}
+
+std::uintptr_t AllocateImage(std::uint64_t preferredBase, std::size_t size) {
+    using namespace VirtualMemory;
+    std::uintptr_t base = 0;
+    if (preferredBase <= UINTPTR_MAX)
+        base = VirtualAlloc(static_cast<std::uintptr_t>(preferredBase), size, MemCommit | MemReserve,
+                            PageExecuteReadWrite);
+    if (base == 0) base = VirtualAlloc(0, size, MemCommit | MemReserve, PageExecuteReadWrite);
+    return base;
+}
+
+void ReleaseImage(std::uintptr_t base) { VirtualMemory::VirtualFree(base, 0, VirtualMemory::MemRelease); }
+
+// False for a block that leaves the directory or an entry that leaves the image. The walk
+// ends at a block of page 0 or at the directory's end, whichever comes first.
+bool ApplyRelocations(const Bytes& image, const Headers& h, std::uintptr_t base) {
+    const std::uint64_t delta = static_cast<std::uint64_t>(base) - h.imageBase;
+    const DataDirectory dir = h.directories[relocationDirectory];
+    if (!image.contains(dir.address, dir.size)) return false;
+    const std::uint64_t end = std::uint64_t(dir.address) + dir.size;
+    for (std::uint64_t block = dir.address; end - block >= 8;) {
+        const std::uint32_t page = *image.read<std::uint32_t>(block);
+        const std::uint32_t blockSize = *image.read<std::uint32_t>(block + 4);
+        if (page == 0) break;
+        if (blockSize < 8 || blockSize > end - block) return false;
+        for (std::uint64_t e = 0; e < (blockSize - 8) / 2; ++e) {
+            const std::uint16_t entry = *image.read<std::uint16_t>(block + 8 + 2 * e);
+            const std::uint64_t target = std::uint64_t(page) + (entry & 0xFFF);
+            switch (entry >> 12) {
+                case relocationHighLow: {
+                    const auto value = image.read<std::uint32_t>(target);
+                    if (!value || !image.write<std::uint32_t>(target, *value + std::uint32_t(delta)))
+                        return false;
+                    break;
+                }
+                case relocationDir64: {
+                    const auto value = image.read<std::uint64_t>(target);
+                    if (!value || !image.write<std::uint64_t>(target, *value + delta)) return false;
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        block += blockSize;
+    }
+    return true;
+}
+
+// Fills the import address tables. The system loader is asked for a library only when the
+// resolver does not supply one of its functions, so that a library the program supplies
+// itself is never looked for on disk.
+bool ResolveImports(const Bytes& image, const Headers& h, ImportResolver resolver,
+                    std::uintptr_t resolverValue) {
+    const std::uint64_t thunkSize = h.plus ? 8 : 4;
+    for (std::uint64_t d = h.directories[importDirectory].address;; d += importDescriptorSize) {
+        if (!image.contains(d, importDescriptorSize)) return false;
+        const std::uint32_t firstThunk = *image.read<std::uint32_t>(d + 16);
+        if (firstThunk == 0) break;
+        const char* library = image.text(*image.read<std::uint32_t>(d + 12));
+        if (!library) return false;
+        Libraries::Handle handle = 0;
+        bool libraryLoaded = false;
+        for (std::uint64_t t = firstThunk;; t += thunkSize) {
+            std::optional<std::uint64_t> entry = image.read<std::uint64_t>(t);
+            if (!h.plus) entry = image.read<std::uint32_t>(t);
+            if (!entry) return false;
+            if (*entry == 0) break;
+            const bool byOrdinal = h.plus ? (*entry >> 63) != 0 : (*entry >> 31) != 0;
+            std::array<char, 8> ordinalText{};
+            const char* function;        // as the resolver gets it
+            const char* systemFunction;  // as GetProcAddress takes it
+            if (byOrdinal) {
+                const std::uint16_t ordinal = *entry & 0xFFFF;
+                std::to_chars(ordinalText.data(), ordinalText.data() + ordinalText.size() - 1, ordinal);
+                function = ordinalText.data();
+                systemFunction = reinterpret_cast<const char*>(std::uintptr_t(ordinal));
+            } else {
+                function = systemFunction = image.text(*entry + 2);
+                if (!function) return false;
+            }
+            std::uintptr_t address = 0;
+            if (resolver)
+                address = CallByAddress(reinterpret_cast<std::uintptr_t>(resolver),
+                                        {reinterpret_cast<std::uintptr_t>(library),
+                                         reinterpret_cast<std::uintptr_t>(function), resolverValue});
+            if (address == 0) {
+                if (!libraryLoaded) {
+                    handle = Libraries::LoadLibraryA(library);
+                    libraryLoaded = true;
+                }
+                address = Libraries::GetProcAddress(handle, systemFunction);
+            }
+            if (address == 0) return false;
+            const bool written = h.plus ? image.write<std::uint64_t>(t, address)
+                                        : address <= UINT32_MAX && image.write<std::uint32_t>(t, address);
+            if (!written) return false;
+        }
+    }
+    return true;
+}
+
+std::uintptr_t MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t resolverValue,
+                        std::size_t& mappedSize) {
+    const Bytes file{reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData())),
+                     static_cast<std::uint64_t>(bytes.size())};
+    const std::optional<Headers> h = readHeaders(file);
+    if (!h || !(h->characteristics & executableImage) || h->sectionAlignment == 0) return 0;
+
+    std::uint64_t imageSize = h->sizeOfImage;
+    for (std::uint64_t i = 0; i < h->sectionCount; ++i) {
+        const Section s = sectionAt(file, *h, i);
+        const std::uint64_t end = AlignUp(
+            std::uint64_t(s.virtualAddress) + std::max(s.virtualSize, s.rawSize), h->sectionAlignment);
+        imageSize = std::max(imageSize, end);
+        if (s.rawSize > 0 && s.virtualAddress != 0 && !file.contains(s.rawPointer, s.rawSize)) return 0;
+    }
+    if (imageSize == 0 || imageSize > SIZE_MAX || h->headerBytes > imageSize) return 0;
+    // A DLL for another processor cannot have its entry point run.
+    if ((h->characteristics & dllImage) && h->entryPoint != 0 && !runsEntryPoint(*h, imageSize)) return 0;
+
+    const std::uintptr_t base = AllocateImage(h->imageBase, static_cast<std::size_t>(imageSize));
+    if (base == 0) return 0;
+    const Bytes image{reinterpret_cast<unsigned char*>(base), imageSize};
+    std::memcpy(image.data, file.data, h->headerBytes);
+    for (std::uint64_t i = 0; i < h->sectionCount; ++i) {
+        const Section s = sectionAt(file, *h, i);
+        if (s.rawSize > 0 && s.virtualAddress != 0)
+            std::memcpy(image.data + s.virtualAddress, file.data + s.rawPointer, s.rawSize);
+    }
+
+    if (h->directories[relocationDirectory].size > 0 && !ApplyRelocations(image, *h, base)) {
+        ReleaseImage(base);
+        return 0;
+    }
+    if (h->directories[importDirectory].address >= 1 && !ResolveImports(image, *h, resolver, resolverValue)) {
+        ReleaseImage(base);
+        return 0;
+    }
+    if (runsEntryPoint(*h, imageSize)) {
+        const std::uintptr_t entry = base + h->entryPoint;
+        // The entry point answers a BOOL: only its low 32 bits are meaningful.
+        if (static_cast<std::uint32_t>(CallByAddress(entry, {base, processAttach, 0})) == 0) {
+            CallByAddress(entry, {base, processDetach, 0});
+            ReleaseImage(base);
+            return 0;
+        }
+    }
+    mappedSize = static_cast<std::size_t>(imageSize);
+    return base;
+}
+
+bool UnloadImage(std::uintptr_t base, std::size_t size) {
+    const Bytes image{reinterpret_cast<unsigned char*>(base), size};
+    const std::optional<Headers> h = readHeaders(image);
+    if (!h) return false;
+    if (runsEntryPoint(*h, size)) CallByAddress(base + h->entryPoint, {base, processDetach, 0});
+    return VirtualMemory::VirtualFree(base, 0, VirtualMemory::MemRelease);
+}
+
+// "12" is an ordinal, "012", "+12" and " 12" are names.
+std::optional<std::int64_t> ordinalOf(std::string_view name) {
+    std::int64_t n = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+    std::array<char, 24> back{};
+    const auto written = std::to_chars(back.data(), back.data() + back.size(), n).ptr;
+    if (std::string_view(back.data(), written - back.data()) != name) return std::nullopt;
+    return n;
+}
+}  // namespace
+
+MemoryModule::~MemoryModule() { Free(); }
+
+bool MemoryModule::Load(const QByteArray& image, ImportResolver resolver, std::uintptr_t resolverValue) {
+    if (m_base != 0) Free();
+    std::size_t size = 0;
+    m_base = MapImage(image, resolver, resolverValue, size);
+    m_size = size;
     return m_base != 0;
 }
 
 bool MemoryModule::Free() {
-    m_base = 0;
-    return true;
+    if (m_base != 0 && UnloadImage(m_base, m_size)) {
+        m_base = 0;
+        m_size = 0;
+    }
+    return m_base == 0;
 }
 
-std::uintptr_t MemoryModule::FindExport(const char*) const { return 0; }
+std::uintptr_t MemoryModule::EntryPoint() const {
+    if (m_base == 0) return 0;
+    const std::optional<Headers> h = readHeaders({reinterpret_cast<unsigned char*>(m_base), m_size});
+    if (!h || h->entryPoint == 0) return 0;
+    return m_base + h->entryPoint;
+}
+
+std::uintptr_t MemoryModule::FindExport(const char* name) const {
+    if (m_base == 0 || name == nullptr) return 0;
+    const Bytes image{reinterpret_cast<unsigned char*>(m_base), m_size};
+    const std::optional<Headers> h = readHeaders(image);
+    if (!h) return 0;
+    const DataDirectory dir = h->directories[exportDirectory];
+    if (dir.size == 0 || !image.contains(dir.address, exportDirectorySize)) return 0;
+    const std::uint32_t ordinalBase = *image.read<std::uint32_t>(dir.address + 16);
+    const std::uint32_t functionCount = *image.read<std::uint32_t>(dir.address + 20);
+    const std::uint32_t nameCount = *image.read<std::uint32_t>(dir.address + 24);
+    const std::uint32_t functions = *image.read<std::uint32_t>(dir.address + 28);
+    const std::uint32_t names = *image.read<std::uint32_t>(dir.address + 32);
+    const std::uint32_t nameOrdinals = *image.read<std::uint32_t>(dir.address + 36);
+
+    auto function = [&](std::uint64_t index) -> std::uintptr_t {
+        const std::optional<std::uint32_t> rva = image.read<std::uint32_t>(functions + 4 * index);
+        if (!rva || *rva == 0 || *rva >= m_size) return 0;
+        return m_base + *rva;
+    };
+
+    if (const std::optional<std::int64_t> n = ordinalOf(name)) {
+        const std::int64_t index = *n - ordinalBase;
+        return index >= 0 && index < functionCount ? function(std::uint64_t(index)) : 0;
+    }
+
+    // The names are read as texts lying one after another from the first name on.
+    const std::optional<std::uint32_t> firstName = image.read<std::uint32_t>(names);
+    if (nameCount == 0 || !firstName) return 0;
+    std::uint64_t at = *firstName;
+    for (std::uint64_t i = 0; i < nameCount; ++i) {
+        const char* text = image.text(at);
+        const std::optional<std::uint16_t> index = image.read<std::uint16_t>(nameOrdinals + 2 * i);
+        if (!text || !index) return 0;
+        if (*index < functionCount && std::strcmp(text, name) == 0)
+            if (const std::uintptr_t address = function(*index)) return address;
+        at += std::strlen(text) + 1;
+    }
+    return 0;
+}

@@ -2,22 +2,40 @@
 
 #include <QByteArray>
 
+#include <cstddef>
 #include <cstdint>
 
-// Maps a DLL image held in memory and finds its exports. Until the loader lands this
-// holds nothing: loading reports failure and the windows run without skin.
+#include "platform/CallByAddress.h"
+
+// Supplies an imported function while an image is mapped: the library name, the function
+// (its name, or for an import by ordinal the ordinal as decimal digits) and the value given
+// to Load. Returns the function's address, or 0 to let the system look it up.
+using ImportResolver = std::uintptr_t(VANTRELO_WINAPI*)(const char* library, const char* function,
+                                                        std::uintptr_t resolverValue);
+
+// Maps a Windows DLL image (PE32, or PE32+ on 64-bit hosts) from bytes held in memory, without
+// a file and without the system loader, and finds its exports. Owns the mapped image until
+// Free or destruction. Malformed images are refused: nothing outside the given bytes or the
+// mapped image is read or written.
 class MemoryModule {
 public:
     MemoryModule() = default;
-    ~MemoryModule() { Free(); }
+    ~MemoryModule();
     MemoryModule(const MemoryModule&) = delete;
     MemoryModule& operator=(const MemoryModule&) = delete;
 
-    bool Load(const QByteArray& image);
+    // Frees what is loaded, then maps `image`; true when it is loaded.
+    bool Load(const QByteArray& image, ImportResolver resolver = nullptr, std::uintptr_t resolverValue = 0);
+    // Detaches and unmaps; true when nothing is loaded afterwards.
     bool Free();
+    // The export named `name`, or, when `name` is the plain decimal text of a number, the
+    // export of that ordinal; 0 when there is none.
     std::uintptr_t FindExport(const char* name) const;
+    // 0 when nothing is loaded or the image has no entry point.
+    std::uintptr_t EntryPoint() const;
     std::uintptr_t Handle() const { return m_base; }
 
 private:
     std::uintptr_t m_base = 0;
+    std::size_t m_size = 0;
 };

@@ -1,0 +1,471 @@
+#include <QApplication>
+#include <QTest>
+
+#include <cstring>
+
+#include "TestMain.h"
+#include "platform/CallByAddress.h"
+#include "platform/VirtualMemory.h"
+#include "shell/Globals.h"
+#include "shell/MainWindow.h"
+#include "shell/MemoryModule.h"
+#include "shell/Skins.h"
+
+namespace {
+// Little-endian fields of an image held as bytes.
+quint64 get(const QByteArray& b, qsizetype at, int size) {
+    quint64 v = 0;
+    std::memcpy(&v, b.constData() + at, size);
+    return v;
+}
+void put(QByteArray& b, qsizetype at, quint64 v, int size) { std::memcpy(b.data() + at, &v, size); }
+quint32 u32(const QByteArray& b, qsizetype at) { return quint32(get(b, at, 4)); }
+
+// Where the headers of a PE image lie.
+struct Layout {
+    qsizetype nt, optional, sections;
+    int sectionCount;
+    explicit Layout(const QByteArray& b)
+        : nt(u32(b, 0x3C)),
+          optional(nt + 24),
+          sections(optional + get(b, nt + 20, 2)),
+          sectionCount(int(get(b, nt + 6, 2))) {}
+    qsizetype section(int i) const { return sections + 40 * i; }
+    qsizetype directory(const QByteArray& b, int i) const {
+        return optional + (get(b, optional, 2) == 0x20B ? 112 : 96) + 8 * i;
+    }
+    int sectionNamed(const QByteArray& b, const char* name) const {
+        for (int i = 0; i < sectionCount; ++i)
+            if (std::strncmp(b.constData() + section(i), name, 8) == 0) return i;
+        return -1;
+    }
+    // The offset in the file of a relative virtual address inside a section's raw data.
+    qsizetype fileOffset(const QByteArray& b, quint32 rva) const {
+        for (int i = 0; i < sectionCount; ++i) {
+            const quint32 va = u32(b, section(i) + 12), raw = u32(b, section(i) + 16);
+            if (rva >= va && rva < va + raw) return u32(b, section(i) + 20) + (rva - va);
+        }
+        return -1;
+    }
+};
+
+QByteArray kit() {
+    const QByteArray image = skinKitImage();
+    return QByteArray(image.constData(), image.size());
+}
+
+QByteArray skinStyle(Skin skin) { return skinData(skin).mid(4); }
+
+// A PE32 program image (no DLL bit, so no code of it runs) with a HIGHLOW relocation, a
+// skipped entry, two imports and exports named "012" and "Alfa" at ordinals 6 and 5.
+constexpr quint32 pe32Base = 0x10000000;
+QByteArray pe32Image() {
+    QByteArray b(0x200 + 0x400, '\0');
+    put(b, 0, 0x5A4D, 2);
+    put(b, 0x3C, 0x40, 4);
+    put(b, 0x40, 0x00004550, 4);
+    put(b, 0x44, 0x14C, 2);   // i386
+    put(b, 0x46, 1, 2);       // one section
+    put(b, 0x54, 224, 2);     // optional header size
+    put(b, 0x56, 0x0002, 2);  // executable image
+    const qsizetype o = 0x58;
+    put(b, o, 0x10B, 2);
+    put(b, o + 16, 0x1000, 4);  // entry point
+    put(b, o + 28, pe32Base, 4);
+    put(b, o + 32, 0x1000, 4);  // section alignment
+    put(b, o + 36, 0x200, 4);
+    put(b, o + 56, 0x2000, 4);  // size of image
+    put(b, o + 60, 0x200, 4);
+    put(b, o + 92, 16, 4);
+    put(b, o + 96 + 0, 0x1300, 4), put(b, o + 100, 0x60, 4);     // exports
+    put(b, o + 96 + 8, 0x1100, 4), put(b, o + 108, 40, 4);       // imports
+    put(b, o + 96 + 40, 0x1200, 4), put(b, o + 96 + 44, 12, 4);  // relocations
+    const qsizetype s = 0x40 + 248;
+    std::memcpy(b.data() + s, ".data", 5);
+    put(b, s + 8, 0x1000, 4);   // virtual size
+    put(b, s + 12, 0x1000, 4);  // virtual address
+    put(b, s + 16, 0x400, 4);   // raw size
+    put(b, s + 20, 0x200, 4);   // raw pointer
+
+    auto at = [](quint32 rva) { return qsizetype(rva - 0x1000 + 0x200); };
+    put(b, at(0x1000), pe32Base + 0x10, 4);  // relocated
+    put(b, at(0x1004), 0x12345678, 4);       // only named by an entry of type 0
+    put(b, at(0x1100 + 12), 0x1180, 4);      // library name
+    put(b, at(0x1100 + 16), 0x1140, 4);      // import address table
+    put(b, at(0x1140), 0x1160, 4);           // by name
+    put(b, at(0x1144), 0x80000007, 4);       // by ordinal 7
+    std::memcpy(b.data() + at(0x1162), "Tint", 5);
+    std::memcpy(b.data() + at(0x1180), "host.dll", 9);
+    put(b, at(0x1200), 0x1000, 4);
+    put(b, at(0x1204), 12, 4);
+    put(b, at(0x1208), 0x3000 | 0x000, 2);
+    put(b, at(0x120A), 0x0000 | 0x004, 2);
+    const qsizetype e = at(0x1300);
+    put(b, e + 16, 5, 4);  // ordinal base
+    put(b, e + 20, 2, 4);  // functions
+    put(b, e + 24, 2, 4);  // names
+    put(b, e + 28, 0x1340, 4);
+    put(b, e + 32, 0x1350, 4);
+    put(b, e + 36, 0x1360, 4);
+    put(b, at(0x1340), 0x1000, 4);
+    put(b, at(0x1344), 0x1004, 4);
+    put(b, at(0x1350), 0x1370, 4);
+    put(b, at(0x1354), 0x1374, 4);
+    put(b, at(0x1360), 1, 2);
+    put(b, at(0x1362), 0, 2);
+    std::memcpy(b.data() + at(0x1370), "012\0Alfa", 9);
+    return b;
+}
+
+QStringList resolved;
+std::uintptr_t VANTRELO_WINAPI recordImport(const char* library, const char* function, std::uintptr_t value) {
+    resolved << QStringLiteral("%1 %2 %3").arg(library, function).arg(value);
+    if (std::strcmp(function, "Tint") == 0) return 0x1234;
+    if (std::strcmp(function, "7") == 0) return 0x5678;
+    return 0;
+}
+
+// Holds an address so that an image cannot be placed there; nothing when it is taken already.
+struct Occupied {
+    std::uintptr_t at;
+    explicit Occupied(quint64 address)
+        : at(VirtualMemory::VirtualAlloc(std::uintptr_t(address), 0x10000,
+                                         VirtualMemory::MemCommit | VirtualMemory::MemReserve,
+                                         VirtualMemory::PageReadWrite)) {}
+    ~Occupied() {
+        if (at) VirtualMemory::VirtualFree(at, 0, VirtualMemory::MemRelease);
+    }
+};
+
+quint32 attachSkin(std::uintptr_t attach, Skin skin) {
+    const QByteArray& data = skinData(skin);
+    return quint32(CallByAddress(
+        attach, {std::uintptr_t(data.constData()), std::uintptr_t(data.size()), 0, 0, 0, 0, 0}));
+}
+}  // namespace
+
+Q_DECLARE_METATYPE(Skin)
+
+class MemoryModuleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void refusesMalformedImages_data();
+    void refusesMalformedImages();
+    void loadsTheKitAndRunsItsEntryPoint();
+    void findsKitExports_data();
+    void findsKitExports();
+    void relocatesWhenPreferredBaseTaken();
+    void zeroFillsSectionsWithoutRawData();
+    void entryPointZeroIsNeverCalled();
+    void emptyModule();
+    void mapsPe32Images();
+    void findsExportsByNameAndOrdinal_data();
+    void findsExportsByNameAndOrdinal();
+    void windowSkinReachesTheKit_data();
+    void windowSkinReachesTheKit();
+    void windowsApplyTheirSkinWhenCreated();
+    void withoutKitNoCallIsMade();
+};
+
+void MemoryModuleTest::init() { qApp->setStyleSheet(QString()); }
+
+void MemoryModuleTest::cleanup() {
+    ReleaseGlobals();
+    qApp->setStyleSheet(QString());
+}
+
+void MemoryModuleTest::refusesMalformedImages_data() {
+    QTest::addColumn<QByteArray>("image");
+    const QByteArray good = kit();
+    const Layout l(good);
+    auto changed = [&](auto change) {
+        QByteArray b = good;
+        change(b);
+        return b;
+    };
+    const quint32 relocations = u32(good, l.directory(good, 5));
+    const quint32 imports = u32(good, l.directory(good, 1));
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("63 bytes") << good.left(63);
+    QTest::newRow("no MZ") << changed([](QByteArray& b) { b[0] = 'N'; });
+    QTest::newRow("NT headers beyond the bytes")
+        << changed([](QByteArray& b) { put(b, 0x3C, 0xFFFFFFF0, 4); });
+    QTest::newRow("too short for the NT headers") << good.left(l.nt + 263);
+    QTest::newRow("too short for the section table") << good.left(l.section(l.sectionCount) - 1);
+    QTest::newRow("no PE signature") << changed([&](QByteArray& b) { b[l.nt + 1] = 'X'; });
+    QTest::newRow("unknown optional header") << changed([&](QByteArray& b) { put(b, l.optional, 0x107, 2); });
+    QTest::newRow("not an executable image")
+        << changed([&](QByteArray& b) { b[l.nt + 22] = char(b[l.nt + 22] & ~2); });
+    QTest::newRow("section alignment 0") << changed([&](QByteArray& b) { put(b, l.optional + 32, 0, 4); });
+    QTest::newRow("section data beyond the bytes")
+        << changed([&](QByteArray& b) { put(b, l.section(0) + 20, quint32(b.size() - 16), 4); });
+    QTest::newRow("code for another processor")
+        << changed([&](QByteArray& b) { put(b, l.nt + 4, 0x14C, 2); });
+    QTest::newRow("entry point outside the image")
+        << changed([&](QByteArray& b) { put(b, l.optional + 16, 0x7FFFFF00, 4); });
+    QTest::newRow("entry point refuses the attach") << changed([&](QByteArray& b) {
+        std::memcpy(b.data() + l.fileOffset(b, u32(b, l.optional + 16)), "\x31\xC0\xC3", 3);  // return 0
+    });
+    QTest::newRow("relocation block longer than its directory")
+        << changed([&](QByteArray& b) { put(b, l.fileOffset(b, relocations) + 4, 0x1000, 4); });
+    QTest::newRow("relocation block shorter than its header")
+        << changed([&](QByteArray& b) { put(b, l.fileOffset(b, relocations) + 4, 4, 4); });
+    QTest::newRow("relocation outside the image")
+        << changed([&](QByteArray& b) { put(b, l.fileOffset(b, relocations), 0x7FFFF000, 4); });
+    QTest::newRow("relocation directory outside the image")
+        << changed([&](QByteArray& b) { put(b, l.directory(b, 5), 0x7FFFFFF0, 4); });
+    QTest::newRow("import directory outside the image")
+        << changed([&](QByteArray& b) { put(b, l.directory(b, 1), 0x7FFFFFF0, 4); });
+    QTest::newRow("library name outside the image")
+        << changed([&](QByteArray& b) { put(b, l.fileOffset(b, imports) + 12, 0x7FFFFFF0, 4); });
+    QTest::newRow("import address table outside the image")
+        << changed([&](QByteArray& b) { put(b, l.fileOffset(b, imports) + 16, 0x7FFFFFF0, 4); });
+    QTest::newRow("import nobody supplies") << changed([&](QByteArray& b) {
+        const qsizetype at = b.indexOf("ApplySkinStyle");
+        b[at] = 'X';
+    });
+}
+
+void MemoryModuleTest::refusesMalformedImages() {
+    QFETCH(QByteArray, image);
+    MemoryModule m;
+    QVERIFY(LoadSkinKit(m, kit()));
+    QVERIFY(!LoadSkinKit(m, image));  // the loaded kit goes first
+    QCOMPARE(m.Handle(), std::uintptr_t(0));
+    QCOMPARE(m.FindExport("SkinH_AttachRes"), std::uintptr_t(0));
+    QVERIFY(m.Free());
+}
+
+void MemoryModuleTest::loadsTheKitAndRunsItsEntryPoint() {
+    const QByteArray image = kit();
+    const Layout l(image);
+    MemoryModule m;
+    QVERIFY(LoadSkinKit(m, image));
+    QVERIFY(m.Handle() != 0);
+    QCOMPARE(m.EntryPoint(), m.Handle() + u32(image, l.optional + 16));
+    // The export answers only after the process attach, and hands the style to the host.
+    QCOMPARE(attachSkin(m.FindExport("SkinH_AttachRes"), Skin::Main), 1u);
+    QCOMPARE(qApp->styleSheet().toUtf8(), skinStyle(Skin::Main));
+    QCOMPARE(attachSkin(m.FindExport("SkinH_AttachRes"), Skin::Fetcher), 1u);
+    QCOMPARE(qApp->styleSheet().toUtf8(), skinStyle(Skin::Fetcher));
+    QVERIFY(m.Free());
+    QCOMPARE(m.Handle(), std::uintptr_t(0));
+    QCOMPARE(m.FindExport("SkinH_AttachRes"), std::uintptr_t(0));
+}
+
+void MemoryModuleTest::findsKitExports_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("by name") << QByteArray("SkinH_AttachRes") << true;
+    QTest::newRow("other letter case") << QByteArray("skinh_attachres") << false;
+    QTest::newRow("prefix of the name") << QByteArray("SkinH_Attach") << false;
+    QTest::newRow("ordinal 1") << QByteArray("1") << true;
+    QTest::newRow("01 is a name") << QByteArray("01") << false;
+    QTest::newRow("+1 is a name") << QByteArray("+1") << false;
+    QTest::newRow("ordinal past the end") << QByteArray("2") << false;
+    QTest::newRow("ordinal below the base") << QByteArray("0") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void MemoryModuleTest::findsKitExports() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, found);
+    MemoryModule m;
+    QVERIFY(LoadSkinKit(m, kit()));
+    const std::uintptr_t attach = m.FindExport("SkinH_AttachRes");
+    QVERIFY(attach > m.Handle());
+    QCOMPARE(m.FindExport(name.constData()), found ? attach : 0);
+}
+
+void MemoryModuleTest::relocatesWhenPreferredBaseTaken() {
+    const QByteArray image = kit();
+    const Layout l(image);
+    const quint64 preferred = get(image, l.optional + 24, 8);
+    Occupied taken(preferred);
+    MemoryModule m;
+    QVERIFY(LoadSkinKit(m, image));
+    QVERIFY(m.Handle() != preferred);
+    const quint64 delta = m.Handle() - preferred;
+
+    // Every section reads as in the file except the relocated words, which moved by delta,
+    // and the import address table, which now holds the host's function.
+    QSet<quint32> sites;
+    const quint32 relocations = u32(image, l.directory(image, 5));
+    const quint32 relocationsEnd = relocations + u32(image, l.directory(image, 5) + 4);
+    for (quint32 block = relocations; block + 8 <= relocationsEnd;) {
+        const qsizetype at = l.fileOffset(image, block);
+        const quint32 page = u32(image, at), size = u32(image, at + 4);
+        if (page == 0) break;
+        for (quint32 e = 0; e < (size - 8) / 2; ++e) {
+            const auto entry = quint16(get(image, at + 8 + 2 * e, 2));
+            if (entry >> 12) {
+                QCOMPARE(entry >> 12, 10);
+                sites << page + (entry & 0xFFF);
+            }
+        }
+        block += size;
+    }
+    QVERIFY(!sites.isEmpty());
+    const quint32 iat = u32(image, l.directory(image, 12));
+    const quint32 iatEnd = iat + u32(image, l.directory(image, 12) + 4);
+    QVERIFY(iatEnd > iat);
+    const auto* mapped = reinterpret_cast<const char*>(m.Handle());
+    for (int i = 0; i < l.sectionCount; ++i) {
+        const quint32 va = u32(image, l.section(i) + 12), raw = u32(image, l.section(i) + 16);
+        const quint32 pointer = u32(image, l.section(i) + 20);
+        for (quint32 rva = va; rva < va + raw;) {
+            if (rva >= iat && rva < iatEnd) {
+                ++rva;
+            } else if (sites.contains(rva)) {
+                quint64 now;
+                std::memcpy(&now, mapped + rva, 8);
+                QCOMPARE(now, get(image, pointer + (rva - va), 8) + delta);
+                rva += 8;
+            } else {
+                QVERIFY2(mapped[rva] == image[pointer + (rva - va)], qPrintable(QString::number(rva, 16)));
+                ++rva;
+            }
+        }
+    }
+    // The kit reads its relocated pointer when it checks a skin.
+    QCOMPARE(attachSkin(m.FindExport("SkinH_AttachRes"), Skin::Main), 1u);
+    QCOMPARE(qApp->styleSheet().toUtf8(), skinStyle(Skin::Main));
+}
+
+void MemoryModuleTest::zeroFillsSectionsWithoutRawData() {
+    QByteArray image = kit();
+    const Layout l(image);
+    const int bss = l.sectionNamed(image, ".bss");
+    QVERIFY(bss >= 0);
+    QCOMPARE(u32(image, l.section(bss) + 16), 0u);
+    // Without the DLL bit no entry point writes there; the raw pointer aims at the code, so a
+    // loader that copied from it would show.
+    image[l.nt + 23] = char(image[l.nt + 23] & ~0x20);  // DLL bit 0x2000
+    put(image, l.section(bss) + 20, u32(image, l.section(0) + 20), 4);
+    MemoryModule m;
+    QVERIFY(LoadSkinKit(m, image));
+    const quint32 va = u32(image, l.section(bss) + 12), size = u32(image, l.section(bss) + 8);
+    QVERIFY(size > 0);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(m.Handle() + va), size), QByteArray(size, '\0'));
+    // And its entry point never ran: the kit refuses to apply a skin.
+    QCOMPARE(attachSkin(m.FindExport("SkinH_AttachRes"), Skin::Main), 0u);
+    QVERIFY(qApp->styleSheet().isEmpty());
+}
+
+void MemoryModuleTest::entryPointZeroIsNeverCalled() {
+    QByteArray image = kit();
+    put(image, Layout(image).optional + 16, 0, 4);
+    MemoryModule m;
+    QVERIFY(LoadSkinKit(m, image));
+    QCOMPARE(m.EntryPoint(), std::uintptr_t(0));
+    QCOMPARE(attachSkin(m.FindExport("SkinH_AttachRes"), Skin::Main), 0u);  // never attached
+    QVERIFY(m.Free());
+}
+
+void MemoryModuleTest::emptyModule() {
+    MemoryModule m;
+    QVERIFY(m.Free());
+    QCOMPARE(m.Handle(), std::uintptr_t(0));
+    QCOMPARE(m.EntryPoint(), std::uintptr_t(0));
+    QCOMPARE(m.FindExport("SkinH_AttachRes"), std::uintptr_t(0));
+    QCOMPARE(m.FindExport("1"), std::uintptr_t(0));
+}
+
+void MemoryModuleTest::mapsPe32Images() {
+    Occupied taken(pe32Base);
+    resolved.clear();
+    MemoryModule m;
+    QVERIFY(m.Load(pe32Image(), &recordImport, 42));
+    QCOMPARE(resolved, (QStringList{"host.dll Tint 42", "host.dll 7 42"}));
+    const std::uintptr_t base = m.Handle();
+    QVERIFY(base != 0);
+    if (taken.at) QVERIFY(base != pe32Base);
+    auto word = [base](quint32 rva) {
+        quint32 v;
+        std::memcpy(&v, reinterpret_cast<const void*>(base + rva), 4);
+        return v;
+    };
+    QCOMPARE(word(0x1000), quint32(base + 0x10));  // HIGHLOW moved by the difference
+    QCOMPARE(word(0x1004), 0x12345678u);           // type 0 skipped
+    QCOMPARE(word(0x1140), 0x1234u);
+    QCOMPARE(word(0x1144), 0x5678u);
+    QCOMPARE(m.EntryPoint(), base + 0x1000);
+
+    resolved.clear();
+    QVERIFY(!m.Load(pe32Image()));  // nobody supplies host.dll here
+    QCOMPARE(m.Handle(), std::uintptr_t(0));
+}
+
+void MemoryModuleTest::findsExportsByNameAndOrdinal_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("rva");
+    QTest::newRow("name") << QByteArray("Alfa") << 0x1000;
+    QTest::newRow("name in other case") << QByteArray("alfa") << 0;
+    QTest::newRow("012 is a name") << QByteArray("012") << 0x1004;
+    QTest::newRow("12 is an ordinal not exported") << QByteArray("12") << 0;
+    QTest::newRow("ordinal base") << QByteArray("5") << 0x1000;
+    QTest::newRow("last ordinal") << QByteArray("6") << 0x1004;
+    QTest::newRow("base plus count") << QByteArray("7") << 0;
+    QTest::newRow("below the base") << QByteArray("4") << 0;
+    QTest::newRow("negative") << QByteArray("-1") << 0;
+    QTest::newRow("too large for any integer") << QByteArray("99999999999999999999") << 0;
+}
+
+void MemoryModuleTest::findsExportsByNameAndOrdinal() {
+    QFETCH(QByteArray, name);
+    QFETCH(int, rva);
+    MemoryModule m;
+    QVERIFY(m.Load(pe32Image(), &recordImport, 0));
+    QCOMPARE(m.FindExport(name.constData()), rva ? m.Handle() + rva : 0);
+}
+
+void MemoryModuleTest::windowSkinReachesTheKit_data() {
+    QTest::addColumn<Skin>("skin");
+    QTest::addColumn<QByteArray>("password");
+    QTest::newRow("main") << Skin::Main << QByteArray();
+    QTest::newRow("fetcher") << Skin::Fetcher << QByteArray();
+    QTest::newRow("with a password") << Skin::Main << QByteArray("x");
+}
+
+void MemoryModuleTest::windowSkinReachesTheKit() {
+    QFETCH(Skin, skin);
+    QFETCH(QByteArray, password);
+    QVERIFY(skinData(skin).startsWith(".SHE"));
+    CreateGlobals();
+    LoadSkinLibrary();
+    QVERIFY(globals()->skinLibrary->Handle() != 0);
+    QCOMPARE(ApplyWindowSkin(skin, password.constData()), 1u);
+    // The host got the whole skin past its four-byte header: the address and length arrived.
+    QCOMPARE(qApp->styleSheet().toUtf8(), skinStyle(skin));
+}
+
+void MemoryModuleTest::windowsApplyTheirSkinWhenCreated() {
+    CreateGlobals();
+    LoadSkinLibrary();
+    ApplyWindowSkin(Skin::Fetcher);
+    {
+        MainWindow w;
+        QCOMPARE(qApp->styleSheet().toUtf8(), skinStyle(Skin::Main));
+    }
+    ReleaseGlobals();  // unloads the kit: the process detach runs, then the image goes
+    QVERIFY(!globals());
+}
+
+void MemoryModuleTest::withoutKitNoCallIsMade() {
+    qApp->setStyleSheet(QStringLiteral("QWidget {}"));
+    QCOMPARE(ApplyWindowSkin(Skin::Main), 0u);
+    CreateGlobals();
+    QCOMPARE(ApplyWindowSkin(Skin::Main), 0u);
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget {}"));
+    LoadSkinLibrary();
+    QVERIFY(globals()->skinLibrary->Free());
+    QCOMPARE(ApplyWindowSkin(Skin::Fetcher), 0u);
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget {}"));
+}
+
+VANTRELO_TEST_MAIN(MemoryModuleTest)
+#include "tst_memorymodule.moc"

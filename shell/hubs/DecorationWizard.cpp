@@ -9,7 +9,8 @@ REGISTER_WINDOW(DecorationWizard)
 
 using HubArt::Motif;
 
-DecorationWizard::DecorationWizard(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::DecorationWizard>()) {
+DecorationWizard::DecorationWizard(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::DecorationWizard>()) {
     ui->setupUi(this);
     HubArt::showUnderLabel(ui->画板1, {Motif::Navigation});
     HubArt::showUnderLabel(ui->画板2, {Motif::ShopSign});

@@ -9,7 +9,9 @@ REGISTER_WINDOW(DesignSoftwarePanel)
 DesignSoftwarePanel::DesignSoftwarePanel(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::DesignSoftwarePanel>()) {
     ui->setupUi(this);
-    const auto of = [](const char* name) { return Addresses::of(QStringLiteral("hubs.designSoftware.") + QString::fromUtf8(name)); };
+    const auto of = [](const char* name) {
+        return Addresses::of(QStringLiteral("hubs.designSoftware.") + QString::fromUtf8(name));
+    };
     ui->超级链接框1->setAddress(of("PS"));
     ui->超级链接框2->setAddress(of("在线PS"));
     ui->超级链接框3->setAddress(of("美图秀秀在线"));

@@ -5,10 +5,12 @@
 #include "shell/hubs/HubArt.h"
 #include "ui_EffectMenu.h"
 
-REGISTER_WINDOW_AS("EffectMenuBasic",
-                   new EffectMenu(QStringLiteral("特效模块基础版"), QStringLiteral("正反切换 一排三张（有字）")))
-REGISTER_WINDOW_AS("EffectMenuPro", new EffectMenu(QStringLiteral("特效模块专业版"), QStringLiteral("正反切换 一排三张")))
-REGISTER_WINDOW_AS("EffectMenuTmall", new EffectMenu(QStringLiteral("特效模块天猫版"), QStringLiteral("正反切换 一排三张")))
+REGISTER_WINDOW_AS("EffectMenuBasic", new EffectMenu(QStringLiteral("特效模块基础版"),
+                                                     QStringLiteral("正反切换 一排三张（有字）")))
+REGISTER_WINDOW_AS("EffectMenuPro",
+                   new EffectMenu(QStringLiteral("特效模块专业版"), QStringLiteral("正反切换 一排三张")))
+REGISTER_WINDOW_AS("EffectMenuTmall",
+                   new EffectMenu(QStringLiteral("特效模块天猫版"), QStringLiteral("正反切换 一排三张")))
 
 using HubArt::Lead;
 using HubArt::Motif;
@@ -20,7 +22,7 @@ EffectMenu::EffectMenu(const QString& title, const QString& flipRowCaption, QWid
     ui->按钮2->setText(flipRowCaption);
     HubArt::show(ui->图片框1, {Motif::Marquee, {}, Lead::Static});
     HubArt::show(ui->图片框2, {Motif::Flip, {}, Lead::Static});
-    HubArt::show(ui->图片框3, {Motif::Flip, {}, Lead::Static, 3});
+    HubArt::show(ui->图片框3, {Motif::PictureRow, {}, Lead::Static, 3});
     HubArt::show(ui->图片框4, {Motif::Products, {}, Lead::Static, 4});
     HubArt::show(ui->图片框5, {Motif::Enlarge, {}, Lead::Static});
     HubArt::show(ui->图片框6, {Motif::Mask, {}, Lead::Static});

@@ -9,11 +9,11 @@ REGISTER_WINDOW(FooterHub)
 
 FooterHub::FooterHub(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FooterHub>()) {
     ui->setupUi(this);
-    HubArt::show(ui->图片框2, {HubArt::Motif::Footer, QStringLiteral("尾部 1号")});
-    HubArt::show(ui->图片框1, {HubArt::Motif::Footer, QStringLiteral("尾部 2号")});
-    HubArt::show(ui->图片框3, {HubArt::Motif::Footer, QStringLiteral("尾部 3号")});
-    HubArt::show(ui->图片框4, {HubArt::Motif::Footer, QStringLiteral("尾部 4号")});
-    HubArt::show(ui->图片框5, {HubArt::Motif::Footer, QStringLiteral("尾部 5号")});
+    HubArt::show(ui->图片框2, {HubArt::Motif::Footer, QStringLiteral("尾部 1号"), HubArt::Lead::Opens, 4});
+    HubArt::show(ui->图片框1, {HubArt::Motif::Footer, QStringLiteral("尾部 2号"), HubArt::Lead::Opens, 3});
+    HubArt::show(ui->图片框3, {HubArt::Motif::Footer, QStringLiteral("尾部 3号"), HubArt::Lead::Opens, 5});
+    HubArt::show(ui->图片框4, {HubArt::Motif::Footer, QStringLiteral("尾部 4号"), HubArt::Lead::Opens, 2});
+    HubArt::show(ui->图片框5, {HubArt::Motif::Footer, QStringLiteral("尾部 5号"), HubArt::Lead::Opens, 6});
 
     connect(ui->图片框2, &PictureBox::pressed, this, &FooterHub::OpenFooter1);
     connect(ui->图片框1, &PictureBox::pressed, this, &FooterHub::OpenFooter2);

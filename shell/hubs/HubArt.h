@@ -19,6 +19,7 @@ enum class Motif {
     ThumbnailsRow,
     ThumbnailsColumn,
     Flip,
+    PictureRow,
     Countdown,
     Marquee,
     Showcase,
@@ -38,16 +39,17 @@ enum class Motif {
 };
 
 enum class Lead {
-    Opens,    // pressing it opens a window or a page
-    Static,   // an illustration only
-    Nothing,  // looks like the others but leads nowhere yet
+    Opens,      // pressing it opens a window
+    OpensPage,  // pressing it opens a page in the browser
+    Static,     // an illustration only
+    Nothing,    // looks like the others but leads nowhere yet
 };
 
 struct Art {
     Motif motif = Motif::Plain;
     QString caption;  // drawn in the bottom strip; empty: none
     Lead lead = Lead::Opens;
-    int count = 0;  // products per row, cards per row; 0: the motif's own
+    int count = 0;  // products, cards or footer columns per row; 0: the motif's own
 };
 
 QImage draw(const QSize& size, const Art& art);

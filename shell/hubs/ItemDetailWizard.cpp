@@ -9,10 +9,11 @@ REGISTER_WINDOW(ItemDetailWizard)
 
 using HubArt::Motif;
 
-ItemDetailWizard::ItemDetailWizard(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ItemDetailWizard>()) {
+ItemDetailWizard::ItemDetailWizard(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ItemDetailWizard>()) {
     ui->setupUi(this);
     HubArt::show(ui->画板1, {Motif::Products, {}, HubArt::Lead::Opens, 4});
-    HubArt::show(ui->画板2, {Motif::Compare});
+    HubArt::show(ui->画板2, {Motif::ThumbnailsColumn});
     HubArt::show(ui->画板3, {Motif::Reasons});
     HubArt::show(ui->画板4, {Motif::Footer});
 

@@ -9,7 +9,8 @@ REGISTER_WINDOW(Module750Gallery)
 using HubArt::Lead;
 using HubArt::Motif;
 
-Module750Gallery::Module750Gallery(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Module750Gallery>()) {
+Module750Gallery::Module750Gallery(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::Module750Gallery>()) {
     ui->setupUi(this);
     HubArt::show(ui->画板1, {Motif::Navigation, {}, Lead::Static});
     HubArt::show(ui->图片框1, {Motif::Products, QStringLiteral("一行一个商品"), Lead::Static, 1});

@@ -13,7 +13,8 @@ REGISTER_WINDOW(Module950Gallery)
 using HubArt::Lead;
 using HubArt::Motif;
 
-Module950Gallery::Module950Gallery(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Module950Gallery>()) {
+Module950Gallery::Module950Gallery(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::Module950Gallery>()) {
     ui->setupUi(this);
     ui->图片框17->setAutoFillBackground(true);
     ui->图片框17->setPalette(QPalette(QColor(0xF3, 0xF5, 0xF8)));
@@ -31,7 +32,7 @@ Module950Gallery::Module950Gallery(QWidget* parent) : QWidget(parent), ui(std::m
     HubArt::show(ui->图片框36, {Motif::Compare, QStringLiteral("五组对比轮播")});
     HubArt::show(ui->图片框37, {Motif::Marquee, QStringLiteral("商品左右轮播展示")});
     HubArt::show(ui->图片框58, {Motif::Flip, QStringLiteral("正反图切换 一排三张"), Lead::Opens, 3});
-    HubArt::show(ui->图片框59, {Motif::Flip, QStringLiteral("一排三张无字"), Lead::Opens, 3});
+    HubArt::show(ui->图片框59, {Motif::PictureRow, QStringLiteral("一排三张无字"), Lead::Opens, 3});
     HubArt::show(ui->图片框60, {Motif::Enlarge, QStringLiteral("自定义无限扩大")});
     HubArt::show(ui->图片框61, {Motif::Stage, QStringLiteral("八位立体感特效模块")});
     HubArt::show(ui->图片框30, {Motif::Plain, QStringLiteral("更多模块"), Lead::Nothing});

@@ -24,19 +24,33 @@ PromotionChannels::PromotionChannels(QWidget* parent)
     // What each tile leads to, as its caption says: a listing, the outsourcing market, or both.
     enum Kind { ListingAndCategory, Listing, Category, ShopCategory };
     const QList<std::pair<PictureBox*, Kind>> tiles{
-        {ui->图片框2, ListingAndCategory}, {ui->图片框3, ListingAndCategory}, {ui->图片框4, Listing},
-        {ui->图片框5, Listing},            {ui->图片框6, ListingAndCategory}, {ui->图片框7, Listing},
-        {ui->图片框8, Listing},            {ui->图片框9, Listing},            {ui->图片框10, Listing},
-        {ui->图片框11, Listing},           {ui->图片框12, Listing},           {ui->图片框13, Category},
-        {ui->图片框14, Category},          {ui->图片框15, Category},          {ui->图片框16, Category},
-        {ui->图片框17, ShopCategory},      {ui->图片框18, Category},          {ui->图片框19, ShopCategory},
-        {ui->图片框20, Category},          {ui->图片框21, Category},
+        {ui->图片框2, ListingAndCategory},
+        {ui->图片框3, ListingAndCategory},
+        {ui->图片框4, Listing},
+        {ui->图片框5, Listing},
+        {ui->图片框6, ListingAndCategory},
+        {ui->图片框7, Listing},
+        {ui->图片框8, Listing},
+        {ui->图片框9, Listing},
+        {ui->图片框10, Listing},
+        {ui->图片框11, Listing},
+        {ui->图片框12, Listing},
+        {ui->图片框13, Category},
+        {ui->图片框14, Category},
+        {ui->图片框15, Category},
+        {ui->图片框16, Category},
+        {ui->图片框17, ShopCategory},
+        {ui->图片框18, Category},
+        {ui->图片框19, ShopCategory},
+        {ui->图片框20, Category},
+        {ui->图片框21, Category},
     };
-    const QStringList captions{QStringLiteral("推广服务 + 外包市场"), QStringLiteral("推广服务"),
-                               QStringLiteral("推广外包市场"), QStringLiteral("推广店铺分类")};
+    const QStringList captions{QStringLiteral("推广服务·外包"), QStringLiteral("推广服务"),
+                               QStringLiteral("推广外包"), QStringLiteral("店铺分类")};
     for (int i = 0; i < tiles.size(); ++i)
-        HubArt::show(tiles[i].first,
-                     {HubArt::Motif::Promotion, QStringLiteral("%1. %2").arg(i + 1).arg(captions[tiles[i].second])});
+        HubArt::show(tiles[i].first, {HubArt::Motif::Promotion,
+                                      QStringLiteral("%1. %2").arg(i + 1).arg(captions[tiles[i].second]),
+                                      HubArt::Lead::OpensPage});
 
     ui->纵向滚动条1->setMaximum(ui->图片框1->height() / 2);
     ui->纵向滚动条1->setSingleStep(30);

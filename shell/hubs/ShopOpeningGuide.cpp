@@ -6,7 +6,8 @@
 
 REGISTER_WINDOW(ShopOpeningGuide)
 
-ShopOpeningGuide::ShopOpeningGuide(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ShopOpeningGuide>()) {
+ShopOpeningGuide::ShopOpeningGuide(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ShopOpeningGuide>()) {
     ui->setupUi(this);
     ui->超级链接框1->setAddress(Addresses::of(QStringLiteral("hubs.shopOpening.moreAdvice")));
 }

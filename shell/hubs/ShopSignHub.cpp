@@ -23,9 +23,15 @@ ShopSignHub::ShopSignHub(QWidget* parent) : QWidget(parent), ui(std::make_unique
 ShopSignHub::~ShopSignHub() = default;
 
 void ShopSignHub::OpenColorTool() { openWindow(WindowId::ShopSignBackgroundMaker); }
-void ShopSignHub::OpenDemoVideo() { Shell::openUrl(Addresses::of(QStringLiteral("hubs.shopSign.demoVideo"))); }
+void ShopSignHub::OpenDemoVideo() {
+    Shell::openUrl(Addresses::of(QStringLiteral("hubs.shopSign.demoVideo")));
+}
 void ShopSignHub::OpenDesignerService() {
     Shell::openUrl(Addresses::of(QStringLiteral("hubs.shopSign.designerService")));
 }
-void ShopSignHub::OpenSignMaker() { Shell::openUrl(Addresses::of(QStringLiteral("hubs.shopSign.signMaker"))); }
-void ShopSignHub::OpenSignMaterials() { Shell::openUrl(Addresses::of(QStringLiteral("hubs.shopSign.signMaterials"))); }
+void ShopSignHub::OpenSignMaker() {
+    Shell::openUrl(Addresses::of(QStringLiteral("hubs.shopSign.signMaker")));
+}
+void ShopSignHub::OpenSignMaterials() {
+    Shell::openUrl(Addresses::of(QStringLiteral("hubs.shopSign.signMaterials")));
+}

@@ -7,11 +7,14 @@
 
 REGISTER_WINDOW(SupplyChannels)
 
-SupplyChannels::SupplyChannels(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::SupplyChannels>()) {
+SupplyChannels::SupplyChannels(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::SupplyChannels>()) {
     ui->setupUi(this);
     connect(ui->按钮1, &QPushButton::clicked, this, &SupplyChannels::OpenWholesaleSite);
 }
 
 SupplyChannels::~SupplyChannels() = default;
 
-void SupplyChannels::OpenWholesaleSite() { Shell::openUrl(Addresses::of(QStringLiteral("hubs.supply.wholesale"))); }
+void SupplyChannels::OpenWholesaleSite() {
+    Shell::openUrl(Addresses::of(QStringLiteral("hubs.supply.wholesale")));
+}

@@ -38,7 +38,8 @@ bool pageMatches(const QString& url, const QString& expected) {
     if (!u.isValid() || u.scheme() != QLatin1String("https")) return false;
     const QString suffix = expected.section(QLatin1Char('|'), 0, 0);
     const QString rest = expected.section(QLatin1Char('|'), 1);
-    if (!suffix.isEmpty() && u.host() != suffix && !u.host().endsWith(QLatin1Char('.') + suffix)) return false;
+    if (!suffix.isEmpty() && u.host() != suffix && !u.host().endsWith(QLatin1Char('.') + suffix))
+        return false;
     const QString actualRest = u.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
     if (rest.endsWith(QLatin1Char('*'))) return actualRest.startsWith(rest.chopped(1));
     return actualRest == rest;
@@ -97,7 +98,8 @@ void HubsTest::windows_data() {
         {WindowId::SlideCaptionSample, "950轮播底部文字卡盘", {}},
         {WindowId::TwelvePictureNotice, "特效模块_12小图展示", QSize(631, 319)},
     };
-    for (const auto& [id, title, size] : rows) QTest::newRow(id) << QString(id) << QString::fromUtf8(title) << size;
+    for (const auto& [id, title, size] : rows)
+        QTest::newRow(id) << QString(id) << QString::fromUtf8(title) << size;
 }
 
 void HubsTest::windows() {
@@ -115,7 +117,8 @@ void HubsTest::windows() {
         if (parent != w && !qobject_cast<QGroupBox*>(parent)) continue;
         // The scrolled panels are taller than their window by design.
         const bool scrolledPanel = child->height() > w->height() && control<QScrollBar>(w, "纵向滚动条1");
-        QVERIFY2(scrolledPanel || parent->rect().contains(child->geometry()), qPrintable(child->objectName()));
+        QVERIFY2(scrolledPanel || parent->rect().contains(child->geometry()),
+                 qPrintable(child->objectName()));
     }
 }
 
@@ -127,8 +130,9 @@ void HubsTest::openers_data() {
     QTest::addColumn<QStringList>("pages");    // pages opened, in order (see pageMatches)
     const auto row = [](const char* window, const char* name, const char* caption, QStringList windows,
                         QStringList pages = {}) {
-        QTest::addRow("%s %s", window, name) << QString(window) << QString::fromUtf8(name)
-                                             << (caption ? QString::fromUtf8(caption) : QString()) << windows << pages;
+        QTest::addRow("%s %s", window, name)
+            << QString(window) << QString::fromUtf8(name)
+            << (caption ? QString::fromUtf8(caption) : QString()) << windows << pages;
     };
     using namespace WindowId;
     const QStringList none;
@@ -180,7 +184,8 @@ void HubsTest::openers_data() {
         {8, "10.全屏海报五图商品展示橱窗", FiveItemShowcaseGenerator},
     };
     for (const auto& [n, caption, target] : fullScreen) {
-        row(FullScreenHub, qPrintable(QStringLiteral("图片框%1").arg(n)), nullptr, target ? QStringList{target} : none);
+        row(FullScreenHub, qPrintable(QStringLiteral("图片框%1").arg(n)), nullptr,
+            target ? QStringList{target} : none);
         row(FullScreenHub, qPrintable(QStringLiteral("标签%1").arg(n)), caption, none);
     }
 
@@ -231,26 +236,42 @@ void HubsTest::openers_data() {
     row(ItemDetailWizard, "标签4", "底部模块制作", {ItemFooterInfo});
 
     const QList<std::pair<int, const char*>> gallery950{
-        {2, ProductBlockModuleGenerator},  {57, ProductBlockModuleGenerator}, {3, FivePictureMaskGenerator},
-        {4, SixPictureFlipGenerator},      {13, CardCarouselGenerator},       {19, TwelvePictureNotice},
-        {20, BlindsGenerator},             {21, SlideCaptionSample},          {22, PictureFlip950Generator},
-        {30, nullptr},                     {31, PromoReasonsGenerator},       {32, HoverBorderGenerator},
-        {36, FiveGroupCompareGenerator},   {37, LeftRightCarouselGenerator},  {58, FlipRowGenerator},
-        {59, FlipRowPlainGenerator},       {60, HoverEnlargeGenerator},       {61, EightPictureStageGenerator},
+        {2, ProductBlockModuleGenerator},
+        {57, ProductBlockModuleGenerator},
+        {3, FivePictureMaskGenerator},
+        {4, SixPictureFlipGenerator},
+        {13, CardCarouselGenerator},
+        {19, TwelvePictureNotice},
+        {20, BlindsGenerator},
+        {21, SlideCaptionSample},
+        {22, PictureFlip950Generator},
+        {30, nullptr},
+        {31, PromoReasonsGenerator},
+        {32, HoverBorderGenerator},
+        {36, FiveGroupCompareGenerator},
+        {37, LeftRightCarouselGenerator},
+        {58, FlipRowGenerator},
+        {59, FlipRowPlainGenerator},
+        {60, HoverEnlargeGenerator},
+        {61, EightPictureStageGenerator},
         {17, nullptr},
     };
     for (const auto& [n, target] : gallery950)
-        row(Module950Gallery, qPrintable(QStringLiteral("图片框%1").arg(n)), nullptr, target ? QStringList{target} : none);
+        row(Module950Gallery, qPrintable(QStringLiteral("图片框%1").arg(n)), nullptr,
+            target ? QStringList{target} : none);
 
     const QStringList listingAndCategory{advert, advert};
     const QStringList one{advert};
     for (int n = 2; n <= 21; ++n) {
         const bool both = n == 2 || n == 3 || n == 6;
-        row(PromotionChannels, qPrintable(QStringLiteral("图片框%1").arg(n)), nullptr, none, both ? listingAndCategory : one);
+        row(PromotionChannels, qPrintable(QStringLiteral("图片框%1").arg(n)), nullptr, none,
+            both ? listingAndCategory : one);
     }
-    const QStringList promotionButtons{"咨询合作", "雇佣专业客服", "雇佣推广团队", "定制推广软件", "点击打开推广学习课堂"};
+    const QStringList promotionButtons{"咨询合作", "雇佣专业客服", "雇佣推广团队", "定制推广软件",
+                                       "点击打开推广学习课堂"};
     for (int i = 0; i < promotionButtons.size(); ++i)
-        row(PromotionChannels, qPrintable(QStringLiteral("按钮%1").arg(i + 1)), qPrintable(promotionButtons[i]), none);
+        row(PromotionChannels, qPrintable(QStringLiteral("按钮%1").arg(i + 1)),
+            qPrintable(promotionButtons[i]), none);
 
     row(SupplyChannels, "按钮1", "阿里巴巴", none, {"1688.com|/"});
     row(ShopOpeningGuide, "超级链接框1", "点击查看更多", none, {"|*"});
@@ -283,8 +304,8 @@ void HubsTest::openers_data() {
         {"淘代码", "taobao.com|/"},
     };
     for (int i = 0; i < commonSites.size(); ++i)
-        row(CommonSitesPanel, qPrintable(QStringLiteral("超级链接框%1").arg(i + 1)), commonSites[i].first, none,
-            {commonSites[i].second});
+        row(CommonSitesPanel, qPrintable(QStringLiteral("超级链接框%1").arg(i + 1)), commonSites[i].first,
+            none, {commonSites[i].second});
 
     const QList<std::pair<const char*, const char*>> designSoftware{
         {"PS", "|*"},
@@ -297,12 +318,14 @@ void HubsTest::openers_data() {
         {"短网址", "|/"},
     };
     for (int i = 0; i < designSoftware.size(); ++i)
-        row(DesignSoftwarePanel, qPrintable(QStringLiteral("超级链接框%1").arg(i + 1)), designSoftware[i].first, none,
-            {designSoftware[i].second});
+        row(DesignSoftwarePanel, qPrintable(QStringLiteral("超级链接框%1").arg(i + 1)),
+            designSoftware[i].first, none, {designSoftware[i].second});
 
-    for (int n = 1; n <= 3; ++n) row(Module190Gallery, qPrintable(QStringLiteral("图片框%1").arg(n)), nullptr, none);
+    for (int n = 1; n <= 3; ++n)
+        row(Module190Gallery, qPrintable(QStringLiteral("图片框%1").arg(n)), nullptr, none);
     row(Module190Gallery, "分组框1", nullptr, none);
-    for (int n = 1; n <= 5; ++n) row(Module750Gallery, qPrintable(QStringLiteral("图片框%1").arg(n)), nullptr, none);
+    for (int n = 1; n <= 5; ++n)
+        row(Module750Gallery, qPrintable(QStringLiteral("图片框%1").arg(n)), nullptr, none);
     row(Module750Gallery, "画板1", nullptr, none);
     row(Module750Gallery, "画板2", nullptr, none);
     row(TwelvePictureNotice, "标签1", "系统自带模块，请在系统中添加", none);
@@ -377,7 +400,8 @@ void HubsTest::scrolledPanels_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("panelName");
     QTest::addColumn<int>("maximum");
-    QTest::newRow("推广渠道: half the panel") << QString(WindowId::PromotionChannels) << QStringLiteral("图片框1") << 344;
+    QTest::newRow("推广渠道: half the panel")
+        << QString(WindowId::PromotionChannels) << QStringLiteral("图片框1") << 344;
     QTest::newRow("950模块全部汇总: the whole panel")
         << QString(WindowId::Module950Gallery) << QStringLiteral("图片框17") << 2656;
 }
@@ -409,8 +433,12 @@ void HubsTest::scrolledPanels() {
 void HubsTest::shopOpeningGuideTexts() {
     QWidget* w = WindowRegistry::instance().open(WindowId::ShopOpeningGuide);
     const QStringList expected{
-        "1.身份证清晰的照片两张：分别为正面和反面。（两张图片）\n\n注意：照片不要裁剪。放在一个文件夹即可。下面还要照相。",
-        "2.手机号一个。（一个手机号）\n\n注意：这个手机号要满足以下条件：没有开通过淘宝店铺，没有开通过阿里巴巴店铺。",
+        "1."
+        "身份证清晰的照片两张：分别为正面和反面。（两张图片）\n\n注意：照片不要裁剪。放在一个文件夹即可。下面"
+        "还要照相。",
+        "2."
+        "手机号一个。（一个手机号）\n\n注意：这个手机号要满足以下条件：没有开通过淘宝店铺，没有开通过阿里巴巴"
+        "店铺。",
         "3.用照过相的身份证办理一张银行卡，要开通网上银行。（一个开通网银的银行卡）\n  \n"
         "注意：一定将准备的手机号作为银行卡的预留信息手机号。告诉银行的工作人员你开淘宝店用，会帮你操作。",
         "4. 半身照片一张，双手持身份证的照片一张。（两张图片）\n\n"
@@ -427,17 +455,21 @@ void HubsTest::sampleModule() {
 
     QVERIFY(sample.startsWith(QStringLiteral(
         "<div class=\"slider-promo J_TWidget\" data-widget-type=\"Slide\" data-widget-config=\"{'effect': "
-        "'scrollx','triggerType':'mouse','duration': 0.5,'autoplay':true,'navCls': 'lst-trigger','contentCls': "
+        "'scrollx','triggerType':'mouse','duration': 0.5,'autoplay':true,'navCls': "
+        "'lst-trigger','contentCls': "
         "'lst-main','activeTriggerCls': 'current'}\" style=\"width: 950px; height: 439px;\">\r\n")));
     QVERIFY(sample.endsWith(QStringLiteral("</div>\r\n")));
     // Every line ends in CR LF and is indented with tabs only.
     QCOMPARE(sample.count(QStringLiteral("\r\n")), sample.count(QLatin1Char('\n')));
     QCOMPARE(sample.count(QStringLiteral("\r\n")), sample.count(QLatin1Char('\r')));
-    for (const QString& line : sample.split(QStringLiteral("\r\n"))) QVERIFY2(!line.startsWith(QLatin1Char(' ')), qPrintable(line));
+    for (const QString& line : sample.split(QStringLiteral("\r\n")))
+        QVERIFY2(!line.startsWith(QLatin1Char(' ')), qPrintable(line));
     QVERIFY(sample.contains(QStringLiteral("\r\n\t\t<div class=\"lst-main\">\r\n")));
 
     QCOMPARE(sample.count(QStringLiteral("<div style=\"height: 400px; overflow: hidden;\">")), 1);
-    QCOMPARE(sample.count(QStringLiteral("<a href=\"#\" target=\"_blank\" style=\"width: 950px; height: 400px;\">")), 5);
+    QCOMPARE(sample.count(
+                 QStringLiteral("<a href=\"#\" target=\"_blank\" style=\"width: 950px; height: 400px;\">")),
+             5);
     QStringList pictures;
     const QRegularExpression img(QStringLiteral("<img src=\"([^\"]+)\" width=\"950\" height=\"400\""));
     for (auto it = img.globalMatch(sample); it.hasNext();) pictures << it.next().captured(1);
@@ -446,16 +478,19 @@ void HubsTest::sampleModule() {
     QCOMPARE(pictures, (QStringList{pictures[0], pictures[1], pictures[0], pictures[1], pictures[0]}));
     QVERIFY(QUrl(pictures[0]).host().endsWith(QLatin1String("alicdn.com")));
 
-    QVERIFY(sample.contains(QStringLiteral("<ul class=\"lst-trigger\" style=\"width: 950px; height: 30px; background: "
-                                           "rgb(255, 0, 0); text-align: center; line-height: 30px; cursor: pointer;\">")));
+    QVERIFY(sample.contains(
+        QStringLiteral("<ul class=\"lst-trigger\" style=\"width: 950px; height: 30px; background: "
+                       "rgb(255, 0, 0); text-align: center; line-height: 30px; cursor: pointer;\">")));
     QCOMPARE(sample.count(QStringLiteral("style=\"float: left; width: 20%; height: 30px;\"")), 5);
     QCOMPARE(sample.count(QStringLiteral("class=\"current\"")), 1);
-    QVERIFY(sample.contains(QStringLiteral("<li class=\"current\" style=\"float: left; width: 20%; height: 30px;\">")));
+    QVERIFY(sample.contains(
+        QStringLiteral("<li class=\"current\" style=\"float: left; width: 20%; height: 30px;\">")));
     QStringList colours;
-    const QRegularExpression span(QStringLiteral("<span style=\"color: (rgb\\([0-9, ]+\\));\">宝贝标题，注意字数限制</span>"));
+    const QRegularExpression span(
+        QStringLiteral("<span style=\"color: (rgb\\([0-9, ]+\\));\">宝贝标题，注意字数限制</span>"));
     for (auto it = span.globalMatch(sample); it.hasNext();) colours << it.next().captured(1);
-    QCOMPARE(colours, (QStringList{"rgb(255, 255, 255)", "rgb(0, 0, 255)", "rgb(0, 255, 0)", "rgb(255, 255, 0)",
-                                   "rgb(0, 0, 0)"}));
+    QCOMPARE(colours, (QStringList{"rgb(255, 255, 255)", "rgb(0, 0, 255)", "rgb(0, 255, 0)",
+                                   "rgb(255, 255, 0)", "rgb(0, 0, 0)"}));
 }
 
 void HubsTest::sampleCopy_data() {

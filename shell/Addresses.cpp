@@ -22,6 +22,11 @@ const QHash<QString, QString>& table() {
         // Effect modules, service bars, footers
 
         // Web tools and link builders
+        // Item-detail fetcher and picture-link replacer
+        {QStringLiteral("tools.itemDetailFetcher.exampleItem"),
+         QStringLiteral("https://item.taobao.com/item.htm?id=38557397616")},
+        {QStringLiteral("tools.itemDetailFetcher.advert"), advert},
+        {QStringLiteral("tools.pictureLinkReplacer.advert"), advert},
     };
     return t;
 }

@@ -16,7 +16,8 @@ DownloadService& DownloadService::instance() {
 DownloadService::DownloadService() : m_manager(new QNetworkAccessManager(this)) {}
 
 std::unique_ptr<DownloadTransfer> DownloadService::start(DownloadTransfer::Settings settings) {
-    std::unique_ptr<DownloadTransfer> transfer(new DownloadTransfer(m_nextId++, std::move(settings), nullptr));
+    std::unique_ptr<DownloadTransfer> transfer(
+        new DownloadTransfer(m_nextId++, std::move(settings), nullptr));
     transfer->begin(*m_manager);
     return transfer;
 }

@@ -32,7 +32,8 @@ QString BrowserDocument::windowClassName(WindowHandle window) {
     return QString::fromLatin1(window->metaObject()->className());
 }
 
-bool BrowserDocument::Attach(const std::optional<BrowserDomObject>& document, std::optional<WindowHandle> window) {
+bool BrowserDocument::Attach(const std::optional<BrowserDomObject>& document,
+                             std::optional<WindowHandle> window) {
     if (document) {
         m_document = *document;
         IndexElements();
@@ -66,9 +67,9 @@ BrowserDocument::WindowHandle BrowserDocument::FindBrowserServerChild(WindowHand
     return nullptr;
 }
 
-void BrowserDocument::SetDocument(const BrowserDomObject& document) {
+void BrowserDocument::SetDocument(BrowserDomObject document) {
     Clear();
-    m_document = document;
+    m_document = std::move(document);
     IndexElements();
 }
 
@@ -81,13 +82,15 @@ void BrowserDocument::IndexElements() {
     for (int i = 1; i <= inputCount; ++i) {
         const BrowserDomObject element = inputs.callObject(QStringLiteral("item"), {i - 1});
         const QString type = element.text(QStringLiteral("type"));
-        if (type == QStringLiteral("button") || type == QStringLiteral("submit") || type == QStringLiteral("reset"))
+        if (type == QStringLiteral("button") || type == QStringLiteral("submit") ||
+            type == QStringLiteral("reset"))
             m_lists[Buttons] << element;
         else if (type == QStringLiteral("radio"))
             m_lists[Radios] << element;
         else if (type == QStringLiteral("checkbox"))
             m_lists[Checkboxes] << element;
-        else if (type == QStringLiteral("text") || type == QStringLiteral("password") || type == QStringLiteral("file"))
+        else if (type == QStringLiteral("text") || type == QStringLiteral("password") ||
+                 type == QStringLiteral("file"))
             m_lists[TextInputs] << element;
         else if (type == QStringLiteral("hidden"))
             m_lists[HiddenInputs] << element;
@@ -100,9 +103,11 @@ void BrowserDocument::IndexElements() {
         {"div", Divs},     {"form", Forms},     {"img", Images},         {"SPAN", Spans},
     };
     for (const auto& [tag, list] : byTag) {
-        const BrowserDomObject collection = all.callObject(QStringLiteral("tags"), {QString::fromLatin1(tag)});
+        const BrowserDomObject collection =
+            all.callObject(QStringLiteral("tags"), {QString::fromLatin1(tag)});
         const int count = collection.get(QStringLiteral("length")).toInt();
-        for (int i = 1; i <= count; ++i) m_lists[list] << collection.callObject(QStringLiteral("item"), {i - 1});
+        for (int i = 1; i <= count; ++i)
+            m_lists[list] << collection.callObject(QStringLiteral("item"), {i - 1});
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-
 #include <array>
 #include <optional>
 
@@ -49,7 +48,7 @@ public:
                 std::optional<WindowHandle> window = std::nullopt);
     bool DocumentFromWindow(WindowHandle window, BrowserDomObject& target);
     static WindowHandle FindBrowserServerChild(WindowHandle parent);
-    void SetDocument(const BrowserDomObject& document);
+    void SetDocument(BrowserDomObject document);  // by value: Clear may let go of the caller's reference
     void IndexElements();
     void Clear();
     void Reattach();

@@ -1,13 +1,13 @@
 #include "tools/BrowserDomObject.h"
 
 #include <QEventLoop>
-#include <cmath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <cmath>
 
 namespace {
 // Runs one operation on a registered object of the page; objects handed back are registered
@@ -65,12 +65,14 @@ const char bridgeScript[] = R"JS(
 }  // namespace
 
 BrowserDomObject::Ref::~Ref() {
-    if (page) page->runJavaScript(QString::fromLatin1(bridgeScript) + QStringLiteral("('release', %1, '', [])").arg(id),
-                                  QWebEngineScript::MainWorld);
+    if (page)
+        page->runJavaScript(
+            QString::fromLatin1(bridgeScript) + QStringLiteral("('release', %1, '', [])").arg(id),
+            QWebEngineScript::MainWorld);
 }
 
-QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& operation, const QString& member,
-                                 const QVariantList& arguments) {
+QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& operation,
+                                 const QString& member, const QVariantList& arguments) {
     if (!page) return {};
     QJsonArray args;
     for (const QVariant& a : arguments) {
@@ -84,11 +86,13 @@ QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& op
             args.append(QJsonValue::fromVariant(a));
         }
     }
-    const QString script = QString::fromLatin1(bridgeScript) + u'(' +
-                           QString::fromUtf8(QJsonDocument(QJsonArray{operation, id, member, args}).toJson(QJsonDocument::Compact))
-                               .mid(1)
-                               .chopped(1) +
-                           u')';
+    const QString script =
+        QString::fromLatin1(bridgeScript) + u'(' +
+        QString::fromUtf8(
+            QJsonDocument(QJsonArray{operation, id, member, args}).toJson(QJsonDocument::Compact))
+            .mid(1)
+            .chopped(1) +
+        u')';
     struct Answer {
         QVariant value;
         bool done = false;
@@ -109,7 +113,8 @@ QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& op
     return answer->value;
 }
 
-QVariant BrowserDomObject::run(const QString& operation, const QString& member, const QVariantList& arguments) const {
+QVariant BrowserDomObject::run(const QString& operation, const QString& member,
+                               const QVariantList& arguments) const {
     if (isEmpty()) return {};
     QWebEnginePage* page = m_ref->page;
     const QVariantMap result = runIn(page, m_ref->id, operation, member, arguments).toMap();
@@ -163,5 +168,6 @@ QString BrowserDomObject::text(const QString& member) const {
 }
 
 BrowserDomObject BrowserDomObject::fromVariant(const QVariant& value) {
-    return value.userType() == qMetaTypeId<BrowserDomObject>() ? value.value<BrowserDomObject>() : BrowserDomObject();
+    return value.userType() == qMetaTypeId<BrowserDomObject>() ? value.value<BrowserDomObject>()
+                                                               : BrowserDomObject();
 }

@@ -5,10 +5,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-
-#include <memory>
-
 #include <QWebEnginePage>
+#include <memory>
 
 // A reference to one object of a web view's page (the document, an element, a collection,
 // a window), reached by member name as the old browser's automation did: names resolve

@@ -6,18 +6,17 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWebEngineView>
-
 #include <cmath>
 
 #include "common/BoxText.h"
 #include "common/CodeOutput.h"
 #include "common/TextRoutines.h"
+#include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/DownloadService.h"
 #include "platform/Http.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
-#include "platform/Clipboard.h"
 #include "shell/Addresses.h"
 #include "shell/Globals.h"
 #include "shell/Skins.h"
@@ -52,7 +51,9 @@ BrowserDocument* browserDocument() {
 }
 }  // namespace
 
-QString FormatByteSize(qint64 bytes) { return QString::number(std::llround(double(bytes) / 1024.0)) + QStringLiteral("KB"); }
+QString FormatByteSize(qint64 bytes) {
+    return QString::number(std::llround(double(bytes) / 1024.0)) + QStringLiteral("KB");
+}
 
 int DownloadPercent(qint64 received, qint64 total) {
     if (total <= 0) return 0;
@@ -129,8 +130,8 @@ void ItemDetailFetcher::FetchItemDetail() {
 
 void ItemDetailFetcher::ExtractTmallDetail() {
     QStringList pieces;
-    TextBetween(BoxText::get(ui->编辑框_内容), ui->编辑框_天猫详情左->text(), ui->编辑框_天猫详情右->text(), pieces,
-                true);
+    TextBetween(BoxText::get(ui->编辑框_内容), ui->编辑框_天猫详情左->text(), ui->编辑框_天猫详情右->text(),
+                pieces, true);
     for (const QString& piece : pieces) BoxText::append(ui->编辑框_内容, piece);
 }
 
@@ -190,8 +191,10 @@ void ItemDetailFetcher::ExtractPictureLinks() {
     int number = 0;
     for (const QString& piece : first + second) {
         ++number;
-        rows << new QTreeWidgetItem(QStringList{QStringLiteral("第") + QString::number(number) + QStringLiteral("张图_") + run + QStringLiteral(".jpg"),
-                                                QStringLiteral("http://img") + piece + QStringLiteral(".jpg"), QString()});
+        rows << new QTreeWidgetItem(QStringList{QStringLiteral("第") + QString::number(number) +
+                                                    QStringLiteral("张图_") + run + QStringLiteral(".jpg"),
+                                                QStringLiteral("http://img") + piece + QStringLiteral(".jpg"),
+                                                QString()});
     }
     ui->超级列表框2->addTopLevelItems(rows);
     MessageBox::show(QStringLiteral("提取完成！"));
@@ -219,10 +222,10 @@ void ItemDetailFetcher::ReplaceWithLocalPaths() {
         html.replace(item->text(1), folder + item->text(0), Qt::CaseSensitive);
         BoxText::set(ui->编辑框_内容, html);
     }
-    MessageBox::show(QStringLiteral(
-        "已经替换成功！请点击上方的  复制按钮 获取已经转换为本地图片的代码！\r\n"
-        "当您将图片传到淘宝空间后，可以点击下方的 打开图片替换精灵按钮    \r\n"
-        "将带有本地图片链接的代码转换为淘宝空间的图片链接！"));
+    MessageBox::show(
+        QStringLiteral("已经替换成功！请点击上方的  复制按钮 获取已经转换为本地图片的代码！\r\n"
+                       "当您将图片传到淘宝空间后，可以点击下方的 打开图片替换精灵按钮    \r\n"
+                       "将带有本地图片链接的代码转换为淘宝空间的图片链接！"));
 }
 
 void ItemDetailFetcher::CopyPictureUrl() {
@@ -263,36 +266,36 @@ void ItemDetailFetcher::OnDownloadEvent(int type, qint64 value, int taskId) {
     Globals* g = globals();
     DownloadTask& task = *(*g->downloadTasks)[row];
     switch (type) {
-    case DownloadTransfer::Started:
-        setProgress(row, QStringLiteral("..."));
-        g->startedRowCounter += 1;
-        task.total = value;
-        task.state = DownloadTask::Started;
-        break;
-    case DownloadTransfer::Finished:
-        if (!task.finished()) g->pendingDownloads -= 1;
-        if (value == task.total) {
-            task.state = DownloadTask::Complete;
-            setProgress(row, QStringLiteral("√"));
-        } else {
-            task.state = DownloadTask::FailedOrShort;
+        case DownloadTransfer::Started:
+            setProgress(row, QStringLiteral("..."));
+            g->startedRowCounter += 1;
+            task.total = value;
+            task.state = DownloadTask::Started;
+            break;
+        case DownloadTransfer::Finished:
+            if (!task.finished()) g->pendingDownloads -= 1;
+            if (value == task.total) {
+                task.state = DownloadTask::Complete;
+                setProgress(row, QStringLiteral("√"));
+            } else {
+                task.state = DownloadTask::FailedOrShort;
+                setProgress(row, QStringLiteral("X"));
+            }
+            break;
+        case DownloadTransfer::Failed:
             setProgress(row, QStringLiteral("X"));
+            if (!task.finished()) {
+                task.state = DownloadTask::FailedOrShort;
+                g->pendingDownloads -= 1;
+            }
+            break;
+        case DownloadTransfer::Progress: {
+            const qint64 received = task.transfer ? task.transfer->received() : 0;
+            setProgress(row, QString::number(DownloadPercent(received, task.total)) + QStringLiteral("%"));
+            break;
         }
-        break;
-    case DownloadTransfer::Failed:
-        setProgress(row, QStringLiteral("X"));
-        if (!task.finished()) {
-            task.state = DownloadTask::FailedOrShort;
-            g->pendingDownloads -= 1;
-        }
-        break;
-    case DownloadTransfer::Progress: {
-        const qint64 received = task.transfer ? task.transfer->received() : 0;
-        setProgress(row, QString::number(DownloadPercent(received, task.total)) + QStringLiteral("%"));
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 

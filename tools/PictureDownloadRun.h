@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QSemaphore>
 #include <QThread>
-
 #include <atomic>
 #include <type_traits>
 
@@ -31,11 +30,19 @@ private:
         using R = std::invoke_result_t<F>;
         if constexpr (std::is_void_v<R>) {
             QMetaObject::invokeMethod(
-                &m_bridge, [&] { if (!m_stop) f(); }, Qt::BlockingQueuedConnection);
+                &m_bridge,
+                [&] {
+                    if (!m_stop) f();
+                },
+                Qt::BlockingQueuedConnection);
         } else {
             R result{};
             QMetaObject::invokeMethod(
-                &m_bridge, [&] { if (!m_stop) result = f(); }, Qt::BlockingQueuedConnection);
+                &m_bridge,
+                [&] {
+                    if (!m_stop) result = f();
+                },
+                Qt::BlockingQueuedConnection);
             return result;
         }
     }

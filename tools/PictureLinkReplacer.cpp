@@ -44,7 +44,8 @@ PictureLinkReplacer::PictureLinkReplacer(QWidget* parent)
 PictureLinkReplacer::~PictureLinkReplacer() = default;
 
 bool PictureLinkReplacer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->编辑框_目录名称 && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+    if (watched == ui->编辑框_目录名称 &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QList<QUrl> urls = drop->mimeData()->urls();
         if (!urls.isEmpty() && urls.first().isLocalFile()) {
@@ -69,7 +70,8 @@ QString PictureLinkReplacer::chooseFolder() {
 }
 
 void PictureLinkReplacer::CountPastedUrls() {
-    ui->标签1->setText(QStringLiteral("需要替换的共有") + QString::number(pastedLines().size()) + QStringLiteral("张"));
+    ui->标签1->setText(QStringLiteral("需要替换的共有") + QString::number(pastedLines().size()) +
+                       QStringLiteral("张"));
 }
 
 void PictureLinkReplacer::LoadPictureUrls() {
@@ -87,15 +89,16 @@ void PictureLinkReplacer::ListFolderPictures() {
     // An emptied box is no folder (it would list the root).
     if (!folder.isEmpty()) {
         // Sorted by name, as the seller's numbered slices are meant to pair.
-        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System,
-                                                         QDir::Name | QDir::IgnoreCase);
+        const QStringList names =
+            QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
         for (const QString& name : names) {
             const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
             rows << new QTreeWidgetItem(QStringList{dot < 0 ? QString() : name.left(dot), name});
         }
     }
     ui->超级列表框2->addTopLevelItems(rows);
-    ui->标签2->setText(QStringLiteral("此文件夹中共有") + QString::number(rows.size()) + QStringLiteral("张"));
+    ui->标签2->setText(QStringLiteral("此文件夹中共有") + QString::number(rows.size()) +
+                       QStringLiteral("张"));
 }
 
 void PictureLinkReplacer::PairUrlsWithFiles() {
@@ -115,7 +118,9 @@ void PictureLinkReplacer::PairUrlsWithFiles() {
 
 void PictureLinkReplacer::ConfirmCode() { MessageBox::show(QStringLiteral("已完成3/4，请进行第四步！")); }
 
-void PictureLinkReplacer::ShowPrefix() { ui->标签3->setText(QStringLiteral("您输入的内容是") + ui->编辑框_目录名称1->text()); }
+void PictureLinkReplacer::ShowPrefix() {
+    ui->标签3->setText(QStringLiteral("您输入的内容是") + ui->编辑框_目录名称1->text());
+}
 
 void PictureLinkReplacer::ReplaceLocalPathsWithUrls() {
     const QString folder = chooseFolder();

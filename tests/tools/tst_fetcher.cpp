@@ -37,14 +37,17 @@ public:
             while (QTcpSocket* socket = nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [socket] {
                     if (!socket->readAll().contains("\r\n\r\n")) return;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nContent-Length: 50000\r\n\r\n");
+                    socket->write(
+                        "HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nContent-Length: 50000\r\n\r\n");
                     socket->write(QByteArray(1000, 'j'));
                     QTimer::singleShot(200, socket, [socket] { socket->disconnectFromHost(); });
                 });
             }
         });
     }
-    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
+    QString url(const QString& path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
+    }
 };
 
 QByteArray pictureBytes(int size, char fill) { return QByteArray(size, fill); }
@@ -183,7 +186,8 @@ void FetcherTest::opensWithoutWebEngine() {
     QVERIFY(control<QWidget>(w, "分组框4")->isHidden());
     QVERIFY(control<QLineEdit>(w, "编辑框_网址")->text().contains(QStringLiteral("/item.htm?id=")));
     QCOMPARE(control<QLineEdit>(w, "编辑框_第几次")->text(), QStringLiteral("1"));
-    QCOMPARE(control<QLineEdit>(w, "编辑框_天猫详情左")->text(), QStringLiteral("<h4 class=\"hd\">商品详情</h4>"));
+    QCOMPARE(control<QLineEdit>(w, "编辑框_天猫详情左")->text(),
+             QStringLiteral("<h4 class=\"hd\">商品详情</h4>"));
     QCOMPARE(control<QLineEdit>(w, "编辑框_WEB1左边")->text(), QStringLiteral("src=\"http://img"));
     QCOMPARE(control<QLineEdit>(w, "编辑框_首页左")->text(), QStringLiteral("background:url(http://img"));
     const auto* list = control<QTreeWidget>(w, "超级列表框2");
@@ -197,13 +201,20 @@ void FetcherTest::fetch_data() {
     QTest::addColumn<bool>("deadHost");
     QTest::addColumn<QString>("expected");
     const QString html = QStringLiteral(
-        "<p style=\"color:#FF0000\">宝贝详情</p><img src=\"http://img01.example.com/imgextra/a.jpg_.webp\"> C:tmp");
-    QTest::newRow("marker") << "tools/item.html" << "/tools/desc.js" << false << html;
-    QTest::newRow("marker in capitals") << "tools/item_caps.html" << "/tools/desc.js" << false << html;
-    QTest::newRow("no closing marker") << "tools/item_unclosed.html" << "/tools/desc.js" << false << QString();
-    QTest::newRow("reply without desc") << "tools/item.html" << "/tools/desc_nomarker.js" << false << QString();
-    QTest::newRow("missing reply") << "tools/item.html" << "/tools/none.js" << false << QString();
-    QTest::newRow("dead host") << "tools/item.html" << "/tools/desc.js" << true << QString();
+        "<p style=\"color:#FF0000\">宝贝详情</p><img src=\"http://img01.example.com/imgextra/a.jpg_.webp\"> "
+        "C:tmp");
+    QTest::newRow("marker") << "tools/item.html"
+                            << "/tools/desc.js" << false << html;
+    QTest::newRow("marker in capitals") << "tools/item_caps.html"
+                                        << "/tools/desc.js" << false << html;
+    QTest::newRow("no closing marker") << "tools/item_unclosed.html"
+                                       << "/tools/desc.js" << false << QString();
+    QTest::newRow("reply without desc") << "tools/item.html"
+                                        << "/tools/desc_nomarker.js" << false << QString();
+    QTest::newRow("missing reply") << "tools/item.html"
+                                   << "/tools/none.js" << false << QString();
+    QTest::newRow("dead host") << "tools/item.html"
+                               << "/tools/desc.js" << true << QString();
 }
 
 void FetcherTest::fetch() {
@@ -216,7 +227,8 @@ void FetcherTest::fetch() {
     auto* content = control<CodeBox>(w, "编辑框_内容");
     content->setText(QStringLiteral("earlier text"));
     control<QLineEdit>(w, "编辑框_网址")
-        ->setText(deadHost ? QStringLiteral("http://127.0.0.1:1/item.htm?id=1") : server.url("/item.htm?id=1"));
+        ->setText(deadHost ? QStringLiteral("http://127.0.0.1:1/item.htm?id=1")
+                           : server.url("/item.htm?id=1"));
     QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
     QCOMPARE(content->text(), expected);
     QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("获取成功！")});
@@ -236,7 +248,8 @@ void FetcherTest::fetchButtonDisabledForBothRequests() {
     QTimer probe;
     connect(&probe, &QTimer::timeout, this, [&] {
         enabledWhileFetching << button->isEnabled();
-        if (!server.requests().isEmpty() && server.requests().last().startsWith("/tools/slow.js")) probe.stop();
+        if (!server.requests().isEmpty() && server.requests().last().startsWith("/tools/slow.js"))
+            probe.stop();
     });
     probe.start(20);
     button->click();
@@ -251,7 +264,8 @@ void FetcherTest::tmallSectionsAppendInOrder() {
     auto* w = openFetcher();
     auto* content = control<CodeBox>(w, "编辑框_内容");
     const QString page = QStringLiteral(
-        "head<h4 class=\"hd\">商品详情</h4><p>A</p><!-- 试用详情 -->mid<h4 class=\"hd\">商品详情</h4><p>B</p><!-- 试用详情 -->");
+        "head<h4 class=\"hd\">商品详情</h4><p>A</p><!-- 试用详情 -->mid<h4 "
+        "class=\"hd\">商品详情</h4><p>B</p><!-- 试用详情 -->");
     content->setText(page);
     control<QPushButton>(w, "按钮4")->click();
     QCOMPARE(content->text(), page + QStringLiteral("<p>A</p><p>B</p>"));
@@ -264,10 +278,14 @@ void FetcherTest::tmallSectionsAppendInOrder() {
 void FetcherTest::webpSuffix_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("lower") << "<img src=\"a.jpg_.webp\">" << "<img src=\"a.jpg\">";
-    QTest::newRow("capitals") << "A.JPG_.WEBP b.png_.webp" << "A.JPG b.png";
-    QTest::newRow("mixed") << "x_.WeBp_.wEbP" << "x";
-    QTest::newRow("none") << "_webp .webp" << "_webp .webp";
+    QTest::newRow("lower") << "<img src=\"a.jpg_.webp\">"
+                           << "<img src=\"a.jpg\">";
+    QTest::newRow("capitals") << "A.JPG_.WEBP b.png_.webp"
+                              << "A.JPG b.png";
+    QTest::newRow("mixed") << "x_.WeBp_.wEbP"
+                           << "x";
+    QTest::newRow("none") << "_webp .webp"
+                          << "_webp .webp";
 }
 
 void FetcherTest::webpSuffix() {
@@ -283,15 +301,15 @@ void FetcherTest::webpSuffix() {
 void FetcherTest::extractionNumbersAcrossBothMarkerForms() {
     auto* w = openFetcher();
     auto* content = control<CodeBox>(w, "编辑框_内容");
-    content->setText(QStringLiteral(
-        "<p>A GIF and Pngs: gifts.</p><img src=\"http://img01.example.com/a.jpg_.webp\">"
-        "<div style=\"background:url(http://img02.example.com/bg.gif)\"></div>"
-        "<img src=\"http://img03.example.com/b.PNG\">"));
+    content->setText(
+        QStringLiteral("<p>A GIF and Pngs: gifts.</p><img src=\"http://img01.example.com/a.jpg_.webp\">"
+                       "<div style=\"background:url(http://img02.example.com/bg.gif)\"></div>"
+                       "<img src=\"http://img03.example.com/b.PNG\">"));
     QTest::mouseClick(control<QPushButton>(w, "按钮_提取图片"), Qt::LeftButton);
-    QCOMPARE(content->text(), QStringLiteral(
-        "<p>A jpg and jpgs: jpgts.</p><img src=\"http://img01.example.com/a.jpg\">"
-        "<div style=\"background:url(http://img02.example.com/bg.jpg)\"></div>"
-        "<img src=\"http://img03.example.com/b.jpg\">"));
+    QCOMPARE(content->text(),
+             QStringLiteral("<p>A jpg and jpgs: jpgts.</p><img src=\"http://img01.example.com/a.jpg\">"
+                            "<div style=\"background:url(http://img02.example.com/bg.jpg)\"></div>"
+                            "<img src=\"http://img03.example.com/b.jpg\">"));
     const auto* list = control<QTreeWidget>(w, "超级列表框2");
     QCOMPARE(column(list, 0), (QStringList{"第1张图_1.jpg", "第2张图_1.jpg", "第3张图_1.jpg"}));
     QCOMPARE(column(list, 1), (QStringList{"http://img01.example.com/a.jpg", "http://img03.example.com/b.jpg",
@@ -304,7 +322,8 @@ void FetcherTest::extractionNumbersAcrossBothMarkerForms() {
 void FetcherTest::extractionRunNumberAndNoMatch() {
     auto* w = openFetcher();
     auto* list = control<QTreeWidget>(w, "超级列表框2");
-    control<CodeBox>(w, "编辑框_内容")->setText(QStringLiteral("<img src=\"http://img01.x/1.jpg\"><img src=\"http://img01.x/2.jpg\">"));
+    control<CodeBox>(w, "编辑框_内容")
+        ->setText(QStringLiteral("<img src=\"http://img01.x/1.jpg\"><img src=\"http://img01.x/2.jpg\">"));
     control<QLineEdit>(w, "编辑框_第几次")->setText(QStringLiteral("2"));
     control<QPushButton>(w, "按钮_提取图片")->click();
     QCOMPARE(column(list, 0), (QStringList{"第1张图_2.jpg", "第2张图_2.jpg"}));
@@ -345,7 +364,8 @@ void FetcherTest::downloadsEndToEnd() {
     const QStringList firstMarks = recorder.of(0);
     QCOMPARE(firstMarks.first(), QStringLiteral("..."));
     QCOMPARE(firstMarks.last(), QStringLiteral("√"));
-    QVERIFY2(firstMarks.size() >= 3 && firstMarks[firstMarks.size() - 2].endsWith('%'), qPrintable(firstMarks.join(',')));
+    QVERIFY2(firstMarks.size() >= 3 && firstMarks[firstMarks.size() - 2].endsWith('%'),
+             qPrintable(firstMarks.join(',')));
     QCOMPARE(firstMarks[firstMarks.size() - 2], QStringLiteral("100%"));
     // One transfer at a time, the next within the wait step of the one before.
     for (int row = 1; row < 3; ++row) {
@@ -361,7 +381,8 @@ void FetcherTest::downloadsEndToEnd() {
     QCOMPARE((*g->downloadTasks)[2]->total, qint64(50000));
 
     // The title shows the service's byte figure from the first run on.
-    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), FormatByteSize(DownloadService::instance().bytesReceived()), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), FormatByteSize(DownloadService::instance().bytesReceived()),
+                              2000);
     QVERIFY(w->windowTitle().endsWith("KB"));
 }
 
@@ -459,10 +480,12 @@ void FetcherTest::notificationsLowerTheCounterOnce() {
 void FetcherTest::relinkingReplacesEveryOccurrence() {
     auto* w = openFetcher();
     auto* content = control<CodeBox>(w, "编辑框_内容");
-    content->setText(QStringLiteral(
-        "<img src=\"http://img01.x/a.jpg\"><img src=\"http://img01.x/b.jpg\"><img src=\"http://img01.x/a.jpg\">"));
+    content->setText(
+        QStringLiteral("<img src=\"http://img01.x/a.jpg\"><img src=\"http://img01.x/b.jpg\"><img "
+                       "src=\"http://img01.x/a.jpg\">"));
     control<QPushButton>(w, "按钮_提取图片")->click();
-    QCOMPARE(control<QTreeWidget>(w, "超级列表框2")->topLevelItemCount(), 3);  // the duplicate is listed twice
+    QCOMPARE(control<QTreeWidget>(w, "超级列表框2")->topLevelItemCount(),
+             3);  // the duplicate is listed twice
     control<QLineEdit>(w, "编辑框_保存图片的文件夹")->setText(QStringLiteral("/home/seller/pics/"));
     env.messages.clear();
     QTest::mouseClick(control<QPushButton>(w, "按钮_替换为本地图片"), Qt::LeftButton);
@@ -470,10 +493,10 @@ void FetcherTest::relinkingReplacesEveryOccurrence() {
     QCOMPARE(content->text(), QStringLiteral("<img src=\"/home/seller/pics/第1张图_1.jpg\">"
                                              "<img src=\"/home/seller/pics/第2张图_1.jpg\">"
                                              "<img src=\"/home/seller/pics/第1张图_1.jpg\">"));
-    QCOMPARE(env.messageTexts(),
-             QStringList{QStringLiteral("已经替换成功！请点击上方的  复制按钮 获取已经转换为本地图片的代码！\r\n"
-                                        "当您将图片传到淘宝空间后，可以点击下方的 打开图片替换精灵按钮    \r\n"
-                                        "将带有本地图片链接的代码转换为淘宝空间的图片链接！")});
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral(
+                                     "已经替换成功！请点击上方的  复制按钮 获取已经转换为本地图片的代码！\r\n"
+                                     "当您将图片传到淘宝空间后，可以点击下方的 打开图片替换精灵按钮    \r\n"
+                                     "将带有本地图片链接的代码转换为淘宝空间的图片链接！")});
 }
 
 void FetcherTest::copyButtons() {
@@ -484,10 +507,12 @@ void FetcherTest::copyButtons() {
     QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("复制成功！")});
 
     auto* list = control<QTreeWidget>(w, "超级列表框2");
-    setRows(list, {{"第1张图_1.jpg", "http://img01.x/a.jpg", ""}, {"第2张图_1.jpg", "http://img01.x/b.jpg", ""}});
+    setRows(list,
+            {{"第1张图_1.jpg", "http://img01.x/a.jpg", ""}, {"第2张图_1.jpg", "http://img01.x/b.jpg", ""}});
     list->show();
     w->show();
-    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(1)).center());
     QCOMPARE(Clipboard::text(), QStringLiteral("http://img01.x/b.jpg"));
 
     control<QPushButton>(w, "按钮3")->click();
@@ -506,7 +531,8 @@ void FetcherTest::saveFolderSurvivesCloseAndReopen() {
     QCOMPARE(QSettings(FetcherSettingsFile(), QSettings::IniFormat).value("PZ/LJ").toString(),
              QStringLiteral("/home/seller/宝贝图片/"));
     w = openFetcher();
-    QCOMPARE(control<QLineEdit>(w, "编辑框_保存图片的文件夹")->text(), QStringLiteral("/home/seller/宝贝图片/"));
+    QCOMPARE(control<QLineEdit>(w, "编辑框_保存图片的文件夹")->text(),
+             QStringLiteral("/home/seller/宝贝图片/"));
     // An emptied box is stored too, and the next opening shows it empty.
     control<QLineEdit>(w, "编辑框_保存图片的文件夹")->clear();
     w->close();
@@ -558,11 +584,13 @@ void FetcherTest::downloadPercent() {
 
 void FetcherTest::replacerFourSteps() {
     QTemporaryDir folder;
-    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
     const QString prefix = QDir::toNativeSeparators(folder.path()) + QDir::separator();
     auto* w = openReplacer();
-    control<CodeBox>(w, "编辑框1")->setText(QStringLiteral(
-        "https://img.alicdn.com/1.jpg\r\nhttps://img.alicdn.com/2.jpg\r\nhttps://img.alicdn.com/3.jpg"));
+    control<CodeBox>(w, "编辑框1")
+        ->setText(QStringLiteral(
+            "https://img.alicdn.com/1.jpg\r\nhttps://img.alicdn.com/2.jpg\r\nhttps://img.alicdn.com/3.jpg"));
     QCOMPARE(control<QLabel>(w, "标签1")->text(), QStringLiteral("需要替换的共有3张"));
     control<QPushButton>(w, "按钮2")->click();
     QCOMPARE(column(control<QTreeWidget>(w, "超级列表框1"), 0).size(), 3);
@@ -577,7 +605,8 @@ void FetcherTest::replacerFourSteps() {
                                             "https://img.alicdn.com/3.jpg"}));
     QCOMPARE(column(pairs, 1), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
 
-    control<CodeBox>(w, "编辑框3")->setText(QString("<img src=\"%1a.jpg\"><img src=\"%1c.jpg\"><img src=\"%1A.jpg\">").arg(prefix));
+    control<CodeBox>(w, "编辑框3")
+        ->setText(QString("<img src=\"%1a.jpg\"><img src=\"%1c.jpg\"><img src=\"%1A.jpg\">").arg(prefix));
     control<QPushButton>(w, "按钮4")->click();
     env.dialogAnswers << folder.path();
     control<QPushButton>(w, "按钮3")->click();
@@ -585,7 +614,8 @@ void FetcherTest::replacerFourSteps() {
     // The path in other letter case is not the file's.
     QCOMPARE(control<CodeBox>(w, "编辑框3")->text(),
              QString("<img src=\"https://img.alicdn.com/1.jpg\"><img src=\"https://img.alicdn.com/3.jpg\">"
-                     "<img src=\"%1A.jpg\">").arg(prefix));
+                     "<img src=\"%1A.jpg\">")
+                 .arg(prefix));
     control<QPushButton>(w, "按钮1")->click();
     QCOMPARE(Clipboard::text(), control<CodeBox>(w, "编辑框3")->text());
     QCOMPARE(env.messageTexts(), (QStringList{"已完成1/4，请进行第二步！", "已完成2/4，请进行第三步！",
@@ -618,7 +648,8 @@ void FetcherTest::replacerMoreAddressesThanFiles() {
     QFile(folder.filePath("x.jpg")).open(QIODevice::WriteOnly);
     const QString prefix = QDir::toNativeSeparators(folder.path()) + QDir::separator();
     auto* w = openReplacer();
-    control<CodeBox>(w, "编辑框1")->setText(QStringLiteral("http://p/1.jpg\r\nhttp://p/2.jpg\r\nhttp://p/3.jpg"));
+    control<CodeBox>(w, "编辑框1")
+        ->setText(QStringLiteral("http://p/1.jpg\r\nhttp://p/2.jpg\r\nhttp://p/3.jpg"));
     control<QPushButton>(w, "按钮2")->click();
     env.dialogAnswers << folder.path() << folder.path();
     control<QPushButton>(w, "按钮10")->click();
@@ -626,12 +657,14 @@ void FetcherTest::replacerMoreAddressesThanFiles() {
     control<CodeBox>(w, "编辑框3")->setText(QString("%1x.jpg|%1|%1").arg(prefix));
     control<QPushButton>(w, "按钮3")->click();
     // The second pair has no file: it takes every bare prefix that is left.
-    QCOMPARE(control<CodeBox>(w, "编辑框3")->text(), QStringLiteral("http://p/1.jpg|http://p/2.jpg|http://p/2.jpg"));
+    QCOMPARE(control<CodeBox>(w, "编辑框3")->text(),
+             QStringLiteral("http://p/1.jpg|http://p/2.jpg|http://p/2.jpg"));
 }
 
 void FetcherTest::replacerFolderListing() {
     QTemporaryDir folder;
-    for (const char* name : {"b.jpg", "README", ".hidden", "a.b.png"}) QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    for (const char* name : {"b.jpg", "README", ".hidden", "a.b.png"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
     QDir(folder.path()).mkdir("sub.dir");
     auto* w = openReplacer();
     control<QLineEdit>(w, "编辑框_目录名称")->setText(folder.path());  // typed without the closing separator
@@ -670,9 +703,11 @@ void FetcherTest::replacerReset() {
     control<QLineEdit>(w, "编辑框_目录名称1")->setText(QStringLiteral("/p/"));
     env.messages.clear();
     control<QPushButton>(w, "按钮5")->click();
-    for (const char* box : {"编辑框_目录名称", "编辑框_目录名称1"}) QCOMPARE(control<QLineEdit>(w, box)->text(), QString());
+    for (const char* box : {"编辑框_目录名称", "编辑框_目录名称1"})
+        QCOMPARE(control<QLineEdit>(w, box)->text(), QString());
     for (const char* box : {"编辑框1", "编辑框3"}) QCOMPARE(control<CodeBox>(w, box)->text(), QString());
-    for (const char* label : {"标签1", "标签2", "标签3"}) QCOMPARE(control<QLabel>(w, label)->text(), QString());
+    for (const char* label : {"标签1", "标签2", "标签3"})
+        QCOMPARE(control<QLabel>(w, label)->text(), QString());
     QCOMPARE(control<QTreeWidget>(w, "超级列表框1")->topLevelItemCount(), 2);  // the address list stays
     QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("欢迎使用！请按提示操作，开始 第一步！")});
 }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,8 @@ private slots:
     void formatByteSize();
     void downloadPercent_data();
     void downloadPercent();
+
+    void benchmarkFortyPictures();
 
     void replacerFourSteps();
     void replacerLineSplit_data();
@@ -580,6 +583,53 @@ void FetcherTest::downloadPercent() {
     QFETCH(qint64, total);
     QFETCH(int, percent);
     QCOMPARE(DownloadPercent(received, total), percent);
+}
+
+// Not a timed test: run with VANTRELO_BENCHMARK=1 to print the figures.
+void FetcherTest::benchmarkFortyPictures() {
+    if (qEnvironmentVariableIsEmpty("VANTRELO_BENCHMARK")) QSKIP("set VANTRELO_BENCHMARK=1 to run");
+    constexpr int pictures = 40;
+    for (int i = 1; i <= pictures; ++i) server.serve(QString("/pics/%1.jpg").arg(i), pictureBytes(60000, 'p'), "image/jpeg");
+
+    // The transfers alone: one after the other, each started as soon as the one before ended.
+    QTemporaryDir plain;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 1; i <= pictures; ++i) {
+        bool done = false;
+        QEventLoop loop;
+        DownloadTransfer::Settings settings;
+        settings.sourceUrl = server.url(QString("/pics/%1.jpg").arg(i));
+        settings.targetFile = plain.filePath(QString("%1.jpg").arg(i));
+        settings.onEvent = [&](int type, qint64, int) {
+            if (type == DownloadTransfer::Finished || type == DownloadTransfer::Failed) {
+                done = true;
+                loop.quit();
+            }
+        };
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        const auto transfer = DownloadService::instance().start(settings);
+        if (!done) loop.exec();
+        QVERIFY(done);
+    }
+    const qint64 transfersMs = clock.elapsed();
+
+    // The same pictures through the save run with its wait steps.
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    QList<QStringList> rows;
+    for (int i = 1; i <= pictures; ++i) rows << QStringList{QString("%1.jpg").arg(i), server.url(QString("/pics/%1.jpg").arg(i)), ""};
+    setRows(list, rows);
+    clock.restart();
+    clickSave(w, folder.path());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 60000);
+    const qint64 runMs = clock.elapsed();
+    QCOMPARE(column(list, 2), QStringList(pictures, "√"));
+    qInfo("40 pictures of 60000 bytes: transfers alone %lld ms (%.1f ms each); save run %lld ms (%.1f ms each, "
+          "%.1f ms of waiting per picture)",
+          transfersMs, transfersMs / double(pictures), runMs, runMs / double(pictures),
+          (runMs - transfersMs) / double(pictures));
 }
 
 void FetcherTest::replacerFourSteps() {

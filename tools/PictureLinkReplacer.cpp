@@ -44,13 +44,14 @@ PictureLinkReplacer::PictureLinkReplacer(QWidget* parent)
 PictureLinkReplacer::~PictureLinkReplacer() = default;
 
 bool PictureLinkReplacer::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
     if (watched == ui->编辑框_目录名称 &&
-        (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QList<QUrl> urls = drop->mimeData()->urls();
         if (!urls.isEmpty() && urls.first().isLocalFile()) {
             drop->acceptProposedAction();
-            if (event->type() == QEvent::Drop)
+            if (type == QEvent::Drop)
                 ui->编辑框_目录名称->setText(QDir::toNativeSeparators(urls.first().toLocalFile()));
             return true;
         }
@@ -104,7 +105,10 @@ void PictureLinkReplacer::ListFolderPictures() {
 void PictureLinkReplacer::PairUrlsWithFiles() {
     const QString folder = chooseFolder();
     if (folder.isEmpty()) return;
+    // The same folder again is listed again too: its files may have changed since.
+    const bool sameFolder = ui->编辑框_目录名称->text() == folder;
     ui->编辑框_目录名称->setText(folder);
+    if (sameFolder) ListFolderPictures();
     ui->超级列表框3->clear();
     QList<QTreeWidgetItem*> rows;
     for (int i = 0; i < ui->超级列表框1->topLevelItemCount(); ++i) {

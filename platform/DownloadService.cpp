@@ -36,6 +36,8 @@ void DownloadTransfer::begin(QNetworkAccessManager& manager) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(m_settings.transferTimeoutMs);
+    // The announced size must be the size on disk: no compressed transfer.
+    request.setRawHeader("Accept-Encoding", "identity");
     m_reply = manager.get(request);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &DownloadTransfer::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadTransfer::onReadyRead);

@@ -65,13 +65,13 @@ QString FetcherSettingsFile() { return QDir(Shell::programFolder()).filePath(QSt
 ItemDetailFetcher::ItemDetailFetcher(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ItemDetailFetcher>()), 时钟1(new QTimer(this)) {
     ui->setupUi(this);
+    RestoreSaveFolder();
     时钟1->setObjectName(QStringLiteral("时钟1"));
     ui->编辑框_网址->setText(Addresses::of(QStringLiteral("tools.itemDetailFetcher.exampleItem")));
     ui->超级链接框1->setAddress(Addresses::of(QStringLiteral("tools.itemDetailFetcher.advert")));
     ui->超级列表框2->setColumnWidth(0, 100);
     ui->超级列表框2->setColumnWidth(1, 130);
     ui->超级列表框2->setColumnWidth(2, 40);
-    RestoreSaveFolder();
 
     connect(ui->按钮_获取, &QPushButton::clicked, this, &ItemDetailFetcher::FetchItemDetail);
     connect(ui->按钮4, &QPushButton::clicked, this, &ItemDetailFetcher::ExtractTmallDetail);

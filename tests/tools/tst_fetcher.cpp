@@ -130,6 +130,7 @@ private slots:
     void closingMidRunEndsTheRun();
     void programExitMidRunStopsTheWorker();
     void cancelledFolderDialogStartsNothing();
+    void emptyListStillArmsTheTitle();
     void notificationsLowerTheCounterOnce();
     void relinkingReplacesEveryOccurrence();
     void copyButtons();
@@ -460,6 +461,18 @@ void FetcherTest::cancelledFolderDialogStartsNothing() {
     QVERIFY(env.messages.isEmpty());
     QTest::qWait(100);
     QVERIFY(server.requests().isEmpty());
+}
+
+void FetcherTest::emptyListStillArmsTheTitle() {
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    clickSave(w, folder.path());
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("保存成功！")});
+    QTRY_VERIFY(!w->downloadsRunning());
+    QVERIFY(w->findChild<QTimer*>("时钟1")->isActive());
+    QCOMPARE(w->findChild<QTimer*>("时钟1")->interval(), 800);
+    QTRY_VERIFY_WITH_TIMEOUT(w->windowTitle().endsWith("KB"), 2000);
+    QVERIFY(globals()->downloadTasks->empty());
 }
 
 void FetcherTest::notificationsLowerTheCounterOnce() {

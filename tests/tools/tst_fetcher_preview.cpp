@@ -95,10 +95,16 @@ void FetcherPreviewTest::browserDocumentIsTheGlobal() {
 }
 
 void FetcherPreviewTest::previewStartsTheBrowserAndShowsTheHtml() {
+    QElapsedTimer clock;
+    clock.start();
     auto* w = WindowRegistry::instance().open<ItemDetailFetcher>();
+    const qint64 openMs = clock.elapsed();
     QVERIFY(!w->findChild<QWebEngineView*>());
     control<CodeBox>(w, "编辑框_内容")->setText(QStringLiteral("<p id=\"x\">宝贝详情</p>"));
+    clock.restart();
     control<QPushButton>(w, "按钮_浏览")->click();
+    qInfo("window opened in %lld ms without the web engine; first preview (engine start, write) %lld ms",
+          openMs, clock.elapsed());
     auto* panel = control<QGroupBox>(w, "分组框4");
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->geometry(), w->rect());

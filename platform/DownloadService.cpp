@@ -1,7 +1,5 @@
 #include "platform/DownloadService.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -62,7 +60,6 @@ void DownloadTransfer::onMetaData() {
     m_started = true;
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     m_total = length.isValid() ? length.toLongLong() : -1;
-    QDir().mkpath(QFileInfo(m_settings.targetFile).absolutePath());
     m_file = std::make_unique<QSaveFile>(m_settings.targetFile);
     if (!m_file->open(QIODevice::WriteOnly)) {
         fail();

@@ -131,6 +131,7 @@ private slots:
     void programExitMidRunStopsTheWorker();
     void cancelledFolderDialogStartsNothing();
     void emptyListStillArmsTheTitle();
+    void unwritableFolderMarksTheRowFailed();
     void notificationsLowerTheCounterOnce();
     void relinkingReplacesEveryOccurrence();
     void copyButtons();
@@ -473,6 +474,18 @@ void FetcherTest::emptyListStillArmsTheTitle() {
     QCOMPARE(w->findChild<QTimer*>("时钟1")->interval(), 800);
     QTRY_VERIFY_WITH_TIMEOUT(w->windowTitle().endsWith("KB"), 2000);
     QVERIFY(globals()->downloadTasks->empty());
+}
+
+void FetcherTest::unwritableFolderMarksTheRowFailed() {
+    server.serve("/pics/1.jpg", pictureBytes(100, 'd'), "image/jpeg");
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list, {{"a.jpg", server.url("/pics/1.jpg"), ""}, {"b.jpg", server.url("/pics/1.jpg"), ""}});
+    clickSave(w, folder.filePath("not-there"));
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"X", "X"}), 5000);
+    QTRY_VERIFY(!w->downloadsRunning());
+    QVERIFY(!QDir(folder.filePath("not-there")).exists());
 }
 
 void FetcherTest::notificationsLowerTheCounterOnce() {

@@ -98,6 +98,11 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("tools.cutoutService"), advert},
         {QStringLiteral("tools.cutoutAdvert1"), advert},
         {QStringLiteral("tools.cutoutAdvert2"), advert},
+        // Item-detail fetcher and picture-link replacer
+        {QStringLiteral("tools.itemDetailFetcher.exampleItem"),
+         QStringLiteral("https://item.taobao.com/item.htm?id=38557397616")},
+        {QStringLiteral("tools.itemDetailFetcher.advert"), advert},
+        {QStringLiteral("tools.pictureLinkReplacer.advert"), advert},
     };
     return t;
 }

@@ -2,17 +2,21 @@
 
 #include <QObject>
 #include <QString>
-
 #include <memory>
 
-// One picture download of the item-detail fetcher's save run.
+#include "platform/DownloadService.h"
+
+// One picture download of the item-detail fetcher's save run. Made, read and released on
+// the UI thread only; the worker reaches the task list through calls onto that thread.
 struct DownloadTask {
     enum State { Created = 0, Started = 1, FailedOrShort = 2, Complete = 3 };
 
     int state = Created;
     QString sourceUrl;
     QString targetFile;
-    std::unique_ptr<QObject> transfer;  // the download service's transfer object
-    qint64 total = 0;                   // size announced when the transfer started
+    std::unique_ptr<DownloadTransfer> transfer;  // released (and ended) with the task
+    qint64 total = 0;                            // size announced when the transfer started
     QString spare;
+
+    bool finished() const { return state == FailedOrShort || state == Complete; }
 };

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+#include <QNetworkReply>
+class QSaveFile;
+
+// One address into one file. A transfer reports through its event routine, always on the
+// thread the service lives on (the UI thread): Started with the announced size, Progress,
+// Finished with the bytes received, Failed. The file is written under a temporary name and
+// only takes its own name when the transfer ended with as many bytes as announced, so a
+// failed or short transfer leaves no file behind.
+class DownloadTransfer : public QObject {
+    Q_OBJECT
+
+public:
+    enum Event { Started = 3, Finished = 4, Failed = 9, Progress = 16 };
+    using EventRoutine = std::function<void(int type, qint64 value, int taskId)>;
+
+    struct Settings {
+        QString sourceUrl;
+        QString targetFile;
+        QString userName;  // used only together with a password
+        QString password;
+        int transferTimeoutMs = 4000;  // no byte for this long ends the transfer as failed
+        EventRoutine onEvent;
+    };
+
+    ~DownloadTransfer() override;
+
+    int taskId() const { return m_taskId; }
+    qint64 received() const { return m_received; }
+    bool isRunning() const { return m_reply != nullptr; }
+    // Ends a running transfer without further notifications; its file is not written.
+    void abort();
+
+private:
+    friend class DownloadService;
+    DownloadTransfer(int taskId, Settings settings, QObject* parent);
+    void begin(QNetworkAccessManager& manager);
+    void onMetaData();
+    void onReadyRead();
+    void onFinished();
+    void fail();
+    void notify(int type, qint64 value);
+
+    const int m_taskId;
+    Settings m_settings;
+    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<QSaveFile> m_file;
+    qint64 m_total = -1;
+    qint64 m_received = 0;
+    bool m_started = false;
+};
+
+class DownloadService : public QObject {
+    Q_OBJECT
+
+public:
+    static DownloadService& instance();
+
+    // Creates and starts a transfer; call it on the service's thread. The caller owns the
+    // transfer (deleting it releases it and ends it quietly).
+    std::unique_ptr<DownloadTransfer> start(DownloadTransfer::Settings settings);
+
+    // Bytes received by every transfer of this run of the program.
+    qint64 bytesReceived() const { return m_bytes; }
+
+private:
+    friend class DownloadTransfer;
+    DownloadService();
+    QNetworkAccessManager* m_manager;
+    int m_nextId = 1;
+    qint64 m_bytes = 0;
+};

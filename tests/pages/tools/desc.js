@@ -1,0 +1,1 @@
+var desc='<p style=\"color:#FF0000\">±¦±´ÏêÇé</p><img src=\"http://img01.example.com/imgextra/a.jpg_.webp\"> C:\\tmp';

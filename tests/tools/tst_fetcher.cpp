@@ -1,0 +1,813 @@
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWebEngineView>
+
+#include "TestEnvironment.h"
+#include "TestHttpServer.h"
+#include "TestMain.h"
+#include "common/BoxText.h"
+#include "platform/Clipboard.h"
+#include "platform/DownloadService.h"
+#include "platform/controls/CodeBox.h"
+#include "shell/Globals.h"
+#include "shell/WindowIds.h"
+#include "shell/WindowRegistry.h"
+#include "tools/ItemDetailFetcher.h"
+#include "tools/PictureLinkReplacer.h"
+
+namespace {
+// Announces more bytes than it sends, then hangs up: a transfer that ends short.
+class ShortReplyServer : public QTcpServer {
+public:
+    ShortReplyServer() {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    if (!socket->readAll().contains("\r\n\r\n")) return;
+                    socket->write(
+                        "HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nContent-Length: 50000\r\n\r\n");
+                    socket->write(QByteArray(1000, 'j'));
+                    QTimer::singleShot(200, socket, [socket] { socket->disconnectFromHost(); });
+                });
+            }
+        });
+    }
+    QString url(const QString& path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
+    }
+};
+
+QByteArray pictureBytes(int size, char fill) { return QByteArray(size, fill); }
+
+QStringList column(const QTreeWidget* list, int col) {
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(col);
+    return out;
+}
+
+void setRows(QTreeWidget* list, const QList<QStringList>& rows) {
+    list->clear();
+    for (const QStringList& row : rows) list->addTopLevelItem(new QTreeWidgetItem(row));
+}
+
+// Every progress mark a list row shows, with the time it appeared.
+struct MarkRecorder {
+    struct Mark {
+        qint64 atMs;
+        int row;
+        QString text;
+    };
+    QList<Mark> marks;
+    QElapsedTimer clock;
+    explicit MarkRecorder(QTreeWidget* list) {
+        clock.start();
+        QObject::connect(list->model(), &QAbstractItemModel::dataChanged, list,
+                         [this, list](const QModelIndex& from, const QModelIndex& to) {
+                             for (int r = from.row(); r <= to.row(); ++r)
+                                 if (from.column() <= 2 && to.column() >= 2)
+                                     marks << Mark{clock.elapsed(), r, list->topLevelItem(r)->text(2)};
+                         });
+    }
+    QStringList of(int row) const {
+        QStringList out;
+        for (const Mark& m : marks)
+            if (m.row == row && (out.isEmpty() || out.last() != m.text)) out << m.text;
+        return out;
+    }
+    qint64 first(int row) const {
+        for (const Mark& m : marks)
+            if (m.row == row) return m.atMs;
+        return -1;
+    }
+    qint64 last(int row) const {
+        qint64 at = -1;
+        for (const Mark& m : marks)
+            if (m.row == row) at = m.atMs;
+        return at;
+    }
+};
+}  // namespace
+
+class FetcherTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup() {
+        env.reset();
+        server.clearRoutes();
+        server.clearRequests();
+    }
+
+    void opensWithoutWebEngine();
+    void fetch_data();
+    void fetch();
+    void fetchButtonDisabledForBothRequests();
+    void tmallSectionsAppendInOrder();
+    void webpSuffix_data();
+    void webpSuffix();
+    void extractionNumbersAcrossBothMarkerForms();
+    void extractionRunNumberAndNoMatch();
+    void downloadsEndToEnd();
+    void downloadsFollowTheFolderBox();
+    void closingMidRunEndsTheRun();
+    void programExitMidRunStopsTheWorker();
+    void cancelledFolderDialogStartsNothing();
+    void emptyListStillArmsTheTitle();
+    void unwritableFolderMarksTheRowFailed();
+    void notificationsLowerTheCounterOnce();
+    void relinkingReplacesEveryOccurrence();
+    void copyButtons();
+    void saveFolderSurvivesCloseAndReopen();
+    void formatByteSize_data();
+    void formatByteSize();
+    void downloadPercent_data();
+    void downloadPercent();
+
+    void benchmarkFortyPictures();
+
+    void replacerFourSteps();
+    void replacerLineSplit_data();
+    void replacerLineSplit();
+    void replacerMoreAddressesThanFiles();
+    void replacerFolderListing();
+    void replacerCancelledDialogsChangeNothing();
+    void replacerReset();
+
+private:
+    ItemDetailFetcher* openFetcher() { return WindowRegistry::instance().open<ItemDetailFetcher>(); }
+    PictureLinkReplacer* openReplacer() { return WindowRegistry::instance().open<PictureLinkReplacer>(); }
+    QByteArray itemPage(const QString& file, const QString& descPath) const {
+        return TestHttpServer::pageBytes(file).replace("{{DESC}}", server.url(descPath).toUtf8());
+    }
+    void clickSave(ItemDetailFetcher* w, const QString& folder) {
+        env.dialogAnswers << folder;
+        QTest::mouseClick(control<QPushButton>(w, "按钮_保存图片"), Qt::LeftButton);
+    }
+
+    TestEnvironment env;
+    TestHttpServer server;
+    QByteArray savedIni;
+    bool hadIni = false;
+};
+
+void FetcherTest::initTestCase() {
+    // The tests write the program's one setting; keep what stood there before.
+    QFile ini(FetcherSettingsFile());
+    hadIni = ini.exists();
+    if (hadIni && ini.open(QIODevice::ReadOnly)) savedIni = ini.readAll();
+}
+
+void FetcherTest::cleanupTestCase() {
+    QFile ini(FetcherSettingsFile());
+    if (hadIni) {
+        if (ini.open(QIODevice::WriteOnly)) ini.write(savedIni);
+    } else {
+        ini.remove();
+    }
+}
+
+void FetcherTest::opensWithoutWebEngine() {
+    openWindow(WindowId::ItemDetailFetcher);
+    auto* w = WindowRegistry::instance().find<ItemDetailFetcher>();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Ostrel淘宝详情获取器"));
+    QVERIFY(!w->findChild<QWebEngineView*>());
+    QVERIFY(control<QWidget>(w, "分组框4")->isHidden());
+    QVERIFY(control<QLineEdit>(w, "编辑框_网址")->text().contains(QStringLiteral("/item.htm?id=")));
+    QCOMPARE(control<QLineEdit>(w, "编辑框_第几次")->text(), QStringLiteral("1"));
+    QCOMPARE(control<QLineEdit>(w, "编辑框_天猫详情左")->text(),
+             QStringLiteral("<h4 class=\"hd\">商品详情</h4>"));
+    QCOMPARE(control<QLineEdit>(w, "编辑框_WEB1左边")->text(), QStringLiteral("src=\"http://img"));
+    QCOMPARE(control<QLineEdit>(w, "编辑框_首页左")->text(), QStringLiteral("background:url(http://img"));
+    const auto* list = control<QTreeWidget>(w, "超级列表框2");
+    QCOMPARE(list->headerItem()->text(0), QStringLiteral("图片名"));
+    QCOMPARE(list->headerItem()->text(2), QStringLiteral("进度"));
+}
+
+void FetcherTest::fetch_data() {
+    QTest::addColumn<QString>("pageFile");
+    QTest::addColumn<QString>("descPath");
+    QTest::addColumn<bool>("deadHost");
+    QTest::addColumn<QString>("expected");
+    const QString html = QStringLiteral(
+        "<p style=\"color:#FF0000\">宝贝详情</p><img src=\"http://img01.example.com/imgextra/a.jpg_.webp\"> "
+        "C:tmp");
+    QTest::newRow("marker") << "tools/item.html"
+                            << "/tools/desc.js" << false << html;
+    QTest::newRow("marker in capitals") << "tools/item_caps.html"
+                                        << "/tools/desc.js" << false << html;
+    QTest::newRow("no closing marker") << "tools/item_unclosed.html"
+                                       << "/tools/desc.js" << false << QString();
+    QTest::newRow("reply without desc") << "tools/item.html"
+                                        << "/tools/desc_nomarker.js" << false << QString();
+    QTest::newRow("missing reply") << "tools/item.html"
+                                   << "/tools/none.js" << false << QString();
+    QTest::newRow("dead host") << "tools/item.html"
+                               << "/tools/desc.js" << true << QString();
+}
+
+void FetcherTest::fetch() {
+    QFETCH(QString, pageFile);
+    QFETCH(QString, descPath);
+    QFETCH(bool, deadHost);
+    QFETCH(QString, expected);
+    server.serve("/item.htm", itemPage(pageFile, descPath));
+    auto* w = openFetcher();
+    auto* content = control<CodeBox>(w, "编辑框_内容");
+    content->setText(QStringLiteral("earlier text"));
+    control<QLineEdit>(w, "编辑框_网址")
+        ->setText(deadHost ? QStringLiteral("http://127.0.0.1:1/item.htm?id=1")
+                           : server.url("/item.htm?id=1"));
+    QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
+    QCOMPARE(content->text(), expected);
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("获取成功！")});
+    QVERIFY(control<QPushButton>(w, "按钮_获取")->isEnabled());
+}
+
+void FetcherTest::fetchButtonDisabledForBothRequests() {
+    server.serve("/item.htm", itemPage("tools/item.html", "/tools/slow.js"));
+    TestHttpServer::Reply slow;
+    slow.body = TestHttpServer::pageBytes("tools/desc.js");
+    slow.delayMs = 400;
+    server.serve("/tools/slow.js", slow);
+    auto* w = openFetcher();
+    auto* button = control<QPushButton>(w, "按钮_获取");
+    control<QLineEdit>(w, "编辑框_网址")->setText(server.url("/item.htm?id=1"));
+    QList<bool> enabledWhileFetching;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, this, [&] {
+        enabledWhileFetching << button->isEnabled();
+        if (!server.requests().isEmpty() && server.requests().last().startsWith("/tools/slow.js"))
+            probe.stop();
+    });
+    probe.start(20);
+    button->click();
+    probe.stop();
+    QVERIFY(!enabledWhileFetching.isEmpty());
+    QVERIFY(!enabledWhileFetching.contains(true));
+    QCOMPARE(server.requests(), (QStringList{"/item.htm?id=1", "/tools/slow.js"}));
+    QVERIFY(button->isEnabled());
+}
+
+void FetcherTest::tmallSectionsAppendInOrder() {
+    auto* w = openFetcher();
+    auto* content = control<CodeBox>(w, "编辑框_内容");
+    const QString page = QStringLiteral(
+        "head<h4 class=\"hd\">商品详情</h4><p>A</p><!-- 试用详情 -->mid<h4 "
+        "class=\"hd\">商品详情</h4><p>B</p><!-- 试用详情 -->");
+    content->setText(page);
+    control<QPushButton>(w, "按钮4")->click();
+    QCOMPARE(content->text(), page + QStringLiteral("<p>A</p><p>B</p>"));
+    content->setText(QStringLiteral("<H4 class=\"hd\">商品详情</H4>x<!-- 试用详情 -->"));
+    control<QPushButton>(w, "按钮4")->click();
+    QCOMPARE(content->text(), QStringLiteral("<H4 class=\"hd\">商品详情</H4>x<!-- 试用详情 -->"));
+    QVERIFY(env.messages.isEmpty());
+}
+
+void FetcherTest::webpSuffix_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("lower") << "<img src=\"a.jpg_.webp\">"
+                           << "<img src=\"a.jpg\">";
+    QTest::newRow("capitals") << "A.JPG_.WEBP b.png_.webp"
+                              << "A.JPG b.png";
+    QTest::newRow("mixed") << "x_.WeBp_.wEbP"
+                           << "x";
+    QTest::newRow("none") << "_webp .webp"
+                          << "_webp .webp";
+}
+
+void FetcherTest::webpSuffix() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    auto* w = openFetcher();
+    control<CodeBox>(w, "编辑框_内容")->setText(before);
+    QTest::mouseClick(control<QPushButton>(w, "按钮1"), Qt::LeftButton);
+    QCOMPARE(control<CodeBox>(w, "编辑框_内容")->text(), after);
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("成功！")});
+}
+
+void FetcherTest::extractionNumbersAcrossBothMarkerForms() {
+    auto* w = openFetcher();
+    auto* content = control<CodeBox>(w, "编辑框_内容");
+    content->setText(
+        QStringLiteral("<p>A GIF and Pngs: gifts.</p><img src=\"http://img01.example.com/a.jpg_.webp\">"
+                       "<div style=\"background:url(http://img02.example.com/bg.gif)\"></div>"
+                       "<img src=\"http://img03.example.com/b.PNG\">"));
+    QTest::mouseClick(control<QPushButton>(w, "按钮_提取图片"), Qt::LeftButton);
+    QCOMPARE(content->text(),
+             QStringLiteral("<p>A jpg and jpgs: jpgts.</p><img src=\"http://img01.example.com/a.jpg\">"
+                            "<div style=\"background:url(http://img02.example.com/bg.jpg)\"></div>"
+                            "<img src=\"http://img03.example.com/b.jpg\">"));
+    const auto* list = control<QTreeWidget>(w, "超级列表框2");
+    QCOMPARE(column(list, 0), (QStringList{"第1张图_1.jpg", "第2张图_1.jpg", "第3张图_1.jpg"}));
+    QCOMPARE(column(list, 1), (QStringList{"http://img01.example.com/a.jpg", "http://img03.example.com/b.jpg",
+                                           "http://img02.example.com/bg.jpg"}));
+    QCOMPARE(column(list, 2), (QStringList{"", "", ""}));
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("提取完成！")});
+    QCOMPARE(control<QLabel>(w, "标签7")->text(), QStringLiteral("共3张图"));
+}
+
+void FetcherTest::extractionRunNumberAndNoMatch() {
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    control<CodeBox>(w, "编辑框_内容")
+        ->setText(QStringLiteral("<img src=\"http://img01.x/1.jpg\"><img src=\"http://img01.x/2.jpg\">"));
+    control<QLineEdit>(w, "编辑框_第几次")->setText(QStringLiteral("2"));
+    control<QPushButton>(w, "按钮_提取图片")->click();
+    QCOMPARE(column(list, 0), (QStringList{"第1张图_2.jpg", "第2张图_2.jpg"}));
+
+    control<CodeBox>(w, "编辑框_内容")->setText(QStringLiteral("<p>no pictures</p>"));
+    control<QPushButton>(w, "按钮_提取图片")->click();
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QCOMPARE(control<QLabel>(w, "标签7")->text(), QStringLiteral("共0张图"));
+    QCOMPARE(env.lastMessage(), QStringLiteral("提取完成！"));
+}
+
+void FetcherTest::downloadsEndToEnd() {
+    const QByteArray first = pictureBytes(300000, 'a');
+    server.serve("/pics/1.jpg", first, "image/jpeg");
+    ShortReplyServer shortServer;
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list, {{"第1张图_1.jpg", server.url("/pics/1.jpg"), ""},
+                   {"第2张图_1.jpg", server.url("/pics/missing.jpg"), ""},
+                   {"第3张图_1.jpg", shortServer.url("/pics/3.jpg"), ""}});
+    MarkRecorder recorder(list);
+    clickSave(w, folder.path());
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("保存成功！")});
+    QCOMPARE(env.dialogs.first().title, QStringLiteral("选择文件夹"));
+    const QString box = control<QLineEdit>(w, "编辑框_保存图片的文件夹")->text();
+    QCOMPARE(box, QDir::toNativeSeparators(folder.path()) + QDir::separator());
+
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"√", "X", "X"}), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 2000);
+
+    // Only the whole picture is on disk, under its own name; no half or temporary file.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"第1张图_1.jpg"});
+    QFile saved(folder.filePath("第1张图_1.jpg"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), first);
+
+    const QStringList firstMarks = recorder.of(0);
+    QCOMPARE(firstMarks.first(), QStringLiteral("..."));
+    QCOMPARE(firstMarks.last(), QStringLiteral("√"));
+    QVERIFY2(firstMarks.size() >= 3 && firstMarks[firstMarks.size() - 2].endsWith('%'),
+             qPrintable(firstMarks.join(',')));
+    QCOMPARE(firstMarks[firstMarks.size() - 2], QStringLiteral("100%"));
+    // One transfer at a time, the next within the wait step of the one before.
+    for (int row = 1; row < 3; ++row) {
+        const qint64 gap = recorder.first(row) - recorder.last(row - 1);
+        QVERIFY2(gap >= 0 && gap < 1200, qPrintable(QString::number(gap)));
+    }
+    Globals* g = globals();
+    QCOMPARE(g->pendingDownloads.load(), 0);
+    QCOMPARE(g->startedRowCounter.load(), 2);  // the missing picture never started
+    QCOMPARE(int(g->downloadTasks->size()), 3);
+    QCOMPARE((*g->downloadTasks)[0]->state, int(DownloadTask::Complete));
+    QCOMPARE((*g->downloadTasks)[2]->state, int(DownloadTask::FailedOrShort));
+    QCOMPARE((*g->downloadTasks)[2]->total, qint64(50000));
+
+    // The title shows the service's byte figure from the first run on.
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), FormatByteSize(DownloadService::instance().bytesReceived()),
+                              2000);
+    QVERIFY(w->windowTitle().endsWith("KB"));
+}
+
+void FetcherTest::downloadsFollowTheFolderBox() {
+    TestHttpServer::Reply slow;
+    slow.body = pictureBytes(1000, 'b');
+    slow.contentType = "image/jpeg";
+    slow.delayMs = 300;
+    server.serve("/pics/slow.jpg", slow);
+    QTemporaryDir first;
+    QTemporaryDir second;
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list, {{"a.jpg", server.url("/pics/slow.jpg"), ""}, {"b.jpg", server.url("/pics/slow.jpg"), ""}});
+    clickSave(w, first.path());
+    // Edited during the run: the rows still to come go to the new folder.
+    control<QLineEdit>(w, "编辑框_保存图片的文件夹")->setText(second.path() + "/");
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"√", "√"}), 10000);
+    QVERIFY(QFile::exists(second.filePath("b.jpg")));
+    QVERIFY(!QFile::exists(first.filePath("b.jpg")));
+}
+
+void FetcherTest::closingMidRunEndsTheRun() {
+    TestHttpServer::Reply never;
+    never.never = true;
+    server.serve("/pics/never.jpg", never);
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    setRows(control<QTreeWidget>(w, "超级列表框2"),
+            {{"a.jpg", server.url("/pics/never.jpg"), ""}, {"b.jpg", server.url("/pics/never.jpg"), ""}});
+    clickSave(w, folder.path());
+    QTRY_VERIFY_WITH_TIMEOUT(server.requests().contains("/pics/never.jpg"), 3000);
+    QVERIFY(w->downloadsRunning());
+    QPointer<ItemDetailFetcher> alive(w);
+    QElapsedTimer clock;
+    clock.start();
+    w->close();
+    settle();
+    QVERIFY(!alive);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QTest::qWait(700);  // a worker still going would start the second row now
+    QCOMPARE(server.requests().count("/pics/never.jpg"), 1);
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    for (const auto& task : *globals()->downloadTasks) QVERIFY(!task->transfer->isRunning());
+}
+
+void FetcherTest::programExitMidRunStopsTheWorker() {
+    TestHttpServer::Reply never;
+    never.never = true;
+    server.serve("/pics/never.jpg", never);
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    setRows(control<QTreeWidget>(w, "超级列表框2"), {{"a.jpg", server.url("/pics/never.jpg"), ""}});
+    clickSave(w, folder.path());
+    QTRY_VERIFY_WITH_TIMEOUT(server.requests().contains("/pics/never.jpg"), 3000);
+    ReleaseGlobals();  // the exit routine, with the window still there
+    QVERIFY(!w->downloadsRunning());
+    CreateGlobals();
+}
+
+void FetcherTest::cancelledFolderDialogStartsNothing() {
+    auto* w = openFetcher();
+    auto* box = control<QLineEdit>(w, "编辑框_保存图片的文件夹");
+    box->setText(QStringLiteral("/kept/"));
+    setRows(control<QTreeWidget>(w, "超级列表框2"), {{"a.jpg", server.url("/pics/a.jpg"), ""}});
+    control<QPushButton>(w, "按钮_保存图片")->click();  // no answer: cancelled
+    QCOMPARE(env.dialogs.size(), 1);
+    QCOMPARE(box->text(), QStringLiteral("/kept/"));
+    QVERIFY(!w->downloadsRunning());
+    QVERIFY(env.messages.isEmpty());
+    QTest::qWait(100);
+    QVERIFY(server.requests().isEmpty());
+}
+
+void FetcherTest::emptyListStillArmsTheTitle() {
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    clickSave(w, folder.path());
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("保存成功！")});
+    QTRY_VERIFY(!w->downloadsRunning());
+    QVERIFY(w->findChild<QTimer*>("时钟1")->isActive());
+    QCOMPARE(w->findChild<QTimer*>("时钟1")->interval(), 800);
+    QTRY_VERIFY_WITH_TIMEOUT(w->windowTitle().endsWith("KB"), 2000);
+    QVERIFY(globals()->downloadTasks->empty());
+}
+
+void FetcherTest::unwritableFolderMarksTheRowFailed() {
+    server.serve("/pics/1.jpg", pictureBytes(100, 'd'), "image/jpeg");
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list, {{"a.jpg", server.url("/pics/1.jpg"), ""}, {"b.jpg", server.url("/pics/1.jpg"), ""}});
+    clickSave(w, folder.filePath("not-there"));
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"X", "X"}), 5000);
+    QTRY_VERIFY(!w->downloadsRunning());
+    QVERIFY(!QDir(folder.filePath("not-there")).exists());
+}
+
+void FetcherTest::notificationsLowerTheCounterOnce() {
+    server.serve("/pics/1.jpg", pictureBytes(100, 'c'), "image/jpeg");
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list, {{"a.jpg", server.url("/pics/1.jpg"), ""}});
+    clickSave(w, folder.path());
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), QStringList{"√"}, 5000);
+    QTRY_VERIFY(!w->downloadsRunning());
+    const int id = (*globals()->downloadTasks)[0]->transfer->taskId();
+    QCOMPARE(ItemDetailFetcher::FindDownloadTask(id), 1);
+    QCOMPARE(ItemDetailFetcher::FindDownloadTask(id + 1000), -1);
+    w->OnDownloadEvent(DownloadTransfer::Failed, 0, id);  // a late second end
+    QCOMPARE(globals()->pendingDownloads.load(), 0);
+    QCOMPARE(column(list, 2), QStringList{"X"});
+    w->OnDownloadEvent(DownloadTransfer::Started, 5, id + 1000);  // unknown task: ignored
+    QCOMPARE(column(list, 2), QStringList{"X"});
+    QCOMPARE(globals()->startedRowCounter.load(), 1);
+}
+
+void FetcherTest::relinkingReplacesEveryOccurrence() {
+    auto* w = openFetcher();
+    auto* content = control<CodeBox>(w, "编辑框_内容");
+    content->setText(
+        QStringLiteral("<img src=\"http://img01.x/a.jpg\"><img src=\"http://img01.x/b.jpg\"><img "
+                       "src=\"http://img01.x/a.jpg\">"));
+    control<QPushButton>(w, "按钮_提取图片")->click();
+    QCOMPARE(control<QTreeWidget>(w, "超级列表框2")->topLevelItemCount(),
+             3);  // the duplicate is listed twice
+    control<QLineEdit>(w, "编辑框_保存图片的文件夹")->setText(QStringLiteral("/home/seller/pics/"));
+    env.messages.clear();
+    QTest::mouseClick(control<QPushButton>(w, "按钮_替换为本地图片"), Qt::LeftButton);
+    // Both occurrences take the first row's file; the third row finds nothing left.
+    QCOMPARE(content->text(), QStringLiteral("<img src=\"/home/seller/pics/第1张图_1.jpg\">"
+                                             "<img src=\"/home/seller/pics/第2张图_1.jpg\">"
+                                             "<img src=\"/home/seller/pics/第1张图_1.jpg\">"));
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral(
+                                     "已经替换成功！请点击上方的  复制按钮 获取已经转换为本地图片的代码！\r\n"
+                                     "当您将图片传到淘宝空间后，可以点击下方的 打开图片替换精灵按钮    \r\n"
+                                     "将带有本地图片链接的代码转换为淘宝空间的图片链接！")});
+}
+
+void FetcherTest::copyButtons() {
+    auto* w = openFetcher();
+    control<CodeBox>(w, "编辑框_内容")->setText(QStringLiteral("<p>\r\n详情</p>"));
+    control<QPushButton>(w, "按钮_复制")->click();
+    QCOMPARE(Clipboard::text(), QStringLiteral("<p>\r\n详情</p>"));
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("复制成功！")});
+
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list,
+            {{"第1张图_1.jpg", "http://img01.x/a.jpg", ""}, {"第2张图_1.jpg", "http://img01.x/b.jpg", ""}});
+    list->show();
+    w->show();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(1)).center());
+    QCOMPARE(Clipboard::text(), QStringLiteral("http://img01.x/b.jpg"));
+
+    control<QPushButton>(w, "按钮3")->click();
+    QVERIFY(WindowRegistry::instance().isOpen<PictureLinkReplacer>());
+    QCOMPARE(WindowRegistry::instance().find<PictureLinkReplacer>()->windowTitle(),
+             QStringLiteral("淘宝图片链接替换精灵- 淘宝店铺：Merrowin    Merrowin只卖店长需要的精品！"));
+}
+
+void FetcherTest::saveFolderSurvivesCloseAndReopen() {
+    QFile::remove(FetcherSettingsFile());
+    auto* w = openFetcher();
+    QCOMPARE(control<QLineEdit>(w, "编辑框_保存图片的文件夹")->text(), QString());
+    control<QLineEdit>(w, "编辑框_保存图片的文件夹")->setText(QStringLiteral("/home/seller/宝贝图片/"));
+    w->close();
+    settle();
+    QCOMPARE(QSettings(FetcherSettingsFile(), QSettings::IniFormat).value("PZ/LJ").toString(),
+             QStringLiteral("/home/seller/宝贝图片/"));
+    w = openFetcher();
+    QCOMPARE(control<QLineEdit>(w, "编辑框_保存图片的文件夹")->text(),
+             QStringLiteral("/home/seller/宝贝图片/"));
+    // An emptied box is stored too, and the next opening shows it empty.
+    control<QLineEdit>(w, "编辑框_保存图片的文件夹")->clear();
+    w->close();
+    settle();
+    const QSettings ini(FetcherSettingsFile(), QSettings::IniFormat);
+    QVERIFY(ini.contains("PZ/LJ"));
+    QCOMPARE(ini.value("PZ/LJ").toString(), QString());
+    QCOMPARE(control<QLineEdit>(openFetcher(), "编辑框_保存图片的文件夹")->text(), QString());
+}
+
+void FetcherTest::formatByteSize_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << qint64(0) << "0KB";
+    QTest::newRow("511") << qint64(511) << "0KB";
+    QTest::newRow("512") << qint64(512) << "1KB";
+    QTest::newRow("1535") << qint64(1535) << "1KB";
+    QTest::newRow("1536") << qint64(1536) << "2KB";
+    QTest::newRow("2048") << qint64(2048) << "2KB";
+    QTest::newRow("10 MB") << qint64(10485760) << "10240KB";
+    QTest::newRow("32-bit top") << qint64(2147483647) << "2097152KB";
+}
+
+void FetcherTest::formatByteSize() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(FormatByteSize(bytes), text);
+}
+
+void FetcherTest::downloadPercent_data() {
+    QTest::addColumn<qint64>("received");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("none") << qint64(0) << qint64(100) << 0;
+    QTest::newRow("99.9 cut") << qint64(999) << qint64(1000) << 99;
+    QTest::newRow("whole") << qint64(1000) << qint64(1000) << 100;
+    QTest::newRow("third") << qint64(1) << qint64(3) << 33;
+    QTest::newRow("no total") << qint64(5) << qint64(0) << 0;
+    QTest::newRow("negative total") << qint64(5) << qint64(-1) << 0;
+    QTest::newRow("large") << qint64(3000000000) << qint64(4000000000) << 75;
+}
+
+void FetcherTest::downloadPercent() {
+    QFETCH(qint64, received);
+    QFETCH(qint64, total);
+    QFETCH(int, percent);
+    QCOMPARE(DownloadPercent(received, total), percent);
+}
+
+// Not a timed test: run with VANTRELO_BENCHMARK=1 to print the figures.
+void FetcherTest::benchmarkFortyPictures() {
+    if (qEnvironmentVariableIsEmpty("VANTRELO_BENCHMARK")) QSKIP("set VANTRELO_BENCHMARK=1 to run");
+    constexpr int pictures = 40;
+    for (int i = 1; i <= pictures; ++i)
+        server.serve(QString("/pics/%1.jpg").arg(i), pictureBytes(60000, 'p'), "image/jpeg");
+
+    // The transfers alone: one after the other, each started as soon as the one before ended.
+    QTemporaryDir plain;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 1; i <= pictures; ++i) {
+        bool done = false;
+        QEventLoop loop;
+        DownloadTransfer::Settings settings;
+        settings.sourceUrl = server.url(QString("/pics/%1.jpg").arg(i));
+        settings.targetFile = plain.filePath(QString("%1.jpg").arg(i));
+        settings.onEvent = [&](int type, qint64, int) {
+            if (type == DownloadTransfer::Finished || type == DownloadTransfer::Failed) {
+                done = true;
+                loop.quit();
+            }
+        };
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        const auto transfer = DownloadService::instance().start(settings);
+        if (!done) loop.exec();
+        QVERIFY(done);
+    }
+    const qint64 transfersMs = clock.elapsed();
+
+    // The same pictures through the save run with its wait steps.
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    QList<QStringList> rows;
+    for (int i = 1; i <= pictures; ++i)
+        rows << QStringList{QString("%1.jpg").arg(i), server.url(QString("/pics/%1.jpg").arg(i)), ""};
+    setRows(list, rows);
+    clock.restart();
+    clickSave(w, folder.path());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 60000);
+    const qint64 runMs = clock.elapsed();
+    QCOMPARE(column(list, 2), QStringList(pictures, "√"));
+    qInfo(
+        "40 pictures of 60000 bytes: transfers alone %lld ms (%.1f ms each); save run %lld ms (%.1f ms each, "
+        "%.1f ms of waiting per picture)",
+        transfersMs, transfersMs / double(pictures), runMs, runMs / double(pictures),
+        (runMs - transfersMs) / double(pictures));
+}
+
+void FetcherTest::replacerFourSteps() {
+    QTemporaryDir folder;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    const QString prefix = QDir::toNativeSeparators(folder.path()) + QDir::separator();
+    auto* w = openReplacer();
+    control<CodeBox>(w, "编辑框1")
+        ->setText(QStringLiteral(
+            "https://img.alicdn.com/1.jpg\r\nhttps://img.alicdn.com/2.jpg\r\nhttps://img.alicdn.com/3.jpg"));
+    QCOMPARE(control<QLabel>(w, "标签1")->text(), QStringLiteral("需要替换的共有3张"));
+    control<QPushButton>(w, "按钮2")->click();
+    QCOMPARE(column(control<QTreeWidget>(w, "超级列表框1"), 0).size(), 3);
+
+    env.dialogAnswers << folder.path();
+    control<QPushButton>(w, "按钮10")->click();
+    QCOMPARE(env.dialogs.last().title, QStringLiteral("选择文件夹"));
+    QCOMPARE(control<QLineEdit>(w, "编辑框_目录名称")->text(), prefix);
+    QCOMPARE(control<QLabel>(w, "标签2")->text(), QStringLiteral("此文件夹中共有3张"));
+    const auto* pairs = control<QTreeWidget>(w, "超级列表框3");
+    QCOMPARE(column(pairs, 0), (QStringList{"https://img.alicdn.com/1.jpg", "https://img.alicdn.com/2.jpg",
+                                            "https://img.alicdn.com/3.jpg"}));
+    QCOMPARE(column(pairs, 1), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+
+    // Choosing the same folder again lists it again.
+    QFile(folder.filePath("d.jpg")).open(QIODevice::WriteOnly);
+    env.dialogAnswers << folder.path();
+    control<QPushButton>(w, "按钮10")->click();
+    QCOMPARE(control<QLabel>(w, "标签2")->text(), QStringLiteral("此文件夹中共有4张"));
+    env.messages.removeLast();
+
+    control<CodeBox>(w, "编辑框3")
+        ->setText(QString("<img src=\"%1a.jpg\"><img src=\"%1c.jpg\"><img src=\"%1A.jpg\">").arg(prefix));
+    control<QPushButton>(w, "按钮4")->click();
+    env.dialogAnswers << folder.path();
+    control<QPushButton>(w, "按钮3")->click();
+    QCOMPARE(control<QLabel>(w, "标签3")->text(), QStringLiteral("您输入的内容是") + prefix);
+    // The path in other letter case is not the file's.
+    QCOMPARE(control<CodeBox>(w, "编辑框3")->text(),
+             QString("<img src=\"https://img.alicdn.com/1.jpg\"><img src=\"https://img.alicdn.com/3.jpg\">"
+                     "<img src=\"%1A.jpg\">")
+                 .arg(prefix));
+    control<QPushButton>(w, "按钮1")->click();
+    QCOMPARE(Clipboard::text(), control<CodeBox>(w, "编辑框3")->text());
+    QCOMPARE(env.messageTexts(), (QStringList{"已完成1/4，请进行第二步！", "已完成2/4，请进行第三步！",
+                                              "已完成3/4，请进行第四步！",
+                                              "恭喜您！已完成4/4，替换成功！请点击右侧  复制 即可！  ",
+                                              "复制成功！直接黏贴到网店即可！"}));
+}
+
+void FetcherTest::replacerLineSplit_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("trailing break") << "a\r\nb\r\n" << QStringList{"a", "b", ""};
+    QTest::newRow("lone LF stays in the line") << "a\nb\r\nc" << QStringList{"a\nb", "c"};
+    QTest::newRow("one line") << "a" << QStringList{"a"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void FetcherTest::replacerLineSplit() {
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, rows);
+    auto* w = openReplacer();
+    control<CodeBox>(w, "编辑框1")->setText(pasted);
+    control<QPushButton>(w, "按钮2")->click();
+    QCOMPARE(column(control<QTreeWidget>(w, "超级列表框1"), 0), rows);
+    QCOMPARE(control<QLabel>(w, "标签1")->text(), QString("需要替换的共有%1张").arg(rows.size()));
+}
+
+void FetcherTest::replacerMoreAddressesThanFiles() {
+    QTemporaryDir folder;
+    QFile(folder.filePath("x.jpg")).open(QIODevice::WriteOnly);
+    const QString prefix = QDir::toNativeSeparators(folder.path()) + QDir::separator();
+    auto* w = openReplacer();
+    control<CodeBox>(w, "编辑框1")
+        ->setText(QStringLiteral("http://p/1.jpg\r\nhttp://p/2.jpg\r\nhttp://p/3.jpg"));
+    control<QPushButton>(w, "按钮2")->click();
+    env.dialogAnswers << folder.path() << folder.path();
+    control<QPushButton>(w, "按钮10")->click();
+    QCOMPARE(column(control<QTreeWidget>(w, "超级列表框3"), 1), (QStringList{"x.jpg", "", ""}));
+    control<CodeBox>(w, "编辑框3")->setText(QString("%1x.jpg|%1|%1").arg(prefix));
+    control<QPushButton>(w, "按钮3")->click();
+    // The second pair has no file: it takes every bare prefix that is left.
+    QCOMPARE(control<CodeBox>(w, "编辑框3")->text(),
+             QStringLiteral("http://p/1.jpg|http://p/2.jpg|http://p/2.jpg"));
+}
+
+void FetcherTest::replacerFolderListing() {
+    QTemporaryDir folder;
+    for (const char* name : {"b.jpg", "README", ".hidden", "a.b.png"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    QDir(folder.path()).mkdir("sub.dir");
+    auto* w = openReplacer();
+    control<QLineEdit>(w, "编辑框_目录名称")->setText(folder.path());  // typed without the closing separator
+    const auto* files = control<QTreeWidget>(w, "超级列表框2");
+    QCOMPARE(column(files, 1), (QStringList{".hidden", "a.b.png", "b.jpg", "README"}));
+    QCOMPARE(column(files, 0), (QStringList{"", "a.b", "b", ""}));
+    QCOMPARE(control<QLabel>(w, "标签2")->text(), QStringLiteral("此文件夹中共有4张"));
+    // A folder dropped from the file manager is taken as typed.
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(folder.path())});
+    control<QLineEdit>(w, "编辑框_目录名称")->clear();
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    // Without a real drag the application delivers no drop: hand it to the window's filter.
+    static_cast<QObject*>(w)->eventFilter(control<QLineEdit>(w, "编辑框_目录名称"), &drop);
+    QCOMPARE(control<QLineEdit>(w, "编辑框_目录名称")->text(), QDir::toNativeSeparators(folder.path()));
+    QCOMPARE(files->topLevelItemCount(), 4);
+    control<QLineEdit>(w, "编辑框_目录名称")->setText(folder.filePath("does-not-exist"));
+    QCOMPARE(files->topLevelItemCount(), 0);
+    QCOMPARE(control<QLabel>(w, "标签2")->text(), QStringLiteral("此文件夹中共有0张"));
+}
+
+void FetcherTest::replacerCancelledDialogsChangeNothing() {
+    auto* w = openReplacer();
+    control<CodeBox>(w, "编辑框1")->setText(QStringLiteral("http://p/1.jpg"));
+    control<QPushButton>(w, "按钮2")->click();
+    control<QLineEdit>(w, "编辑框_目录名称1")->setText(QStringLiteral("/kept/"));
+    control<CodeBox>(w, "编辑框3")->setText(QStringLiteral("/kept/a.jpg"));
+    env.messages.clear();
+    control<QPushButton>(w, "按钮10")->click();
+    control<QPushButton>(w, "按钮3")->click();
+    QCOMPARE(env.dialogs.size(), 2);
+    QCOMPARE(control<QLineEdit>(w, "编辑框_目录名称")->text(), QString());
+    QCOMPARE(control<QTreeWidget>(w, "超级列表框3")->topLevelItemCount(), 0);
+    QCOMPARE(control<QLineEdit>(w, "编辑框_目录名称1")->text(), QStringLiteral("/kept/"));
+    QCOMPARE(control<CodeBox>(w, "编辑框3")->text(), QStringLiteral("/kept/a.jpg"));
+    QVERIFY(env.messages.isEmpty());
+}
+
+void FetcherTest::replacerReset() {
+    auto* w = openReplacer();
+    control<CodeBox>(w, "编辑框1")->setText(QStringLiteral("http://p/1.jpg\r\nhttp://p/2.jpg"));
+    control<QPushButton>(w, "按钮2")->click();
+    control<QLineEdit>(w, "编辑框_目录名称")->setText(QDir::tempPath());
+    control<CodeBox>(w, "编辑框3")->setText(QStringLiteral("code"));
+    control<QLineEdit>(w, "编辑框_目录名称1")->setText(QStringLiteral("/p/"));
+    env.messages.clear();
+    control<QPushButton>(w, "按钮5")->click();
+    for (const char* box : {"编辑框_目录名称", "编辑框_目录名称1"})
+        QCOMPARE(control<QLineEdit>(w, box)->text(), QString());
+    for (const char* box : {"编辑框1", "编辑框3"}) QCOMPARE(control<CodeBox>(w, box)->text(), QString());
+    for (const char* label : {"标签1", "标签2", "标签3"})
+        QCOMPARE(control<QLabel>(w, label)->text(), QString());
+    QCOMPARE(control<QTreeWidget>(w, "超级列表框1")->topLevelItemCount(), 2);  // the address list stays
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("欢迎使用！请按提示操作，开始 第一步！")});
+}
+
+VANTRELO_TEST_MAIN(FetcherTest)
+#include "tst_fetcher.moc"

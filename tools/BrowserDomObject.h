@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMetaType>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QWebEnginePage>
+#include <memory>
+
+// A reference to one object of a web view's page (the document, an element, a collection,
+// a window), reached by member name as the old browser's automation did: names resolve
+// without regard to letter case, and that browser's members Chromium lacks ("all", "tags",
+// "parentWindow", "execScript", "navigate", "item" on lists) map onto standard ones. Every
+// call runs in the page and waits for the answer in a local event loop. Copies share the
+// reference; the page lets the object go when the last copy does.
+class BrowserDomObject {
+public:
+    BrowserDomObject() = default;
+    // The document the page shows now; empty when there is no page.
+    static BrowserDomObject documentOf(QWebEnginePage* page);
+
+    bool isEmpty() const { return !m_ref || !m_ref->page; }
+    QWebEnginePage* page() const { return m_ref ? m_ref->page.data() : nullptr; }
+
+    // A value: text, number or truth value as such, an object as a BrowserDomObject, nothing
+    // as an invalid QVariant. An empty reference or a missing member gives nothing.
+    QVariant get(const QString& member) const;
+    bool put(const QString& member, const QVariant& value) const;
+    QVariant call(const QString& member, const QVariantList& arguments = {}) const;
+
+    // The same, taken as an object or as text.
+    BrowserDomObject object(const QString& member) const;
+    BrowserDomObject callObject(const QString& member, const QVariantList& arguments = {}) const;
+    QString text(const QString& member) const;
+
+    static BrowserDomObject fromVariant(const QVariant& value);
+    bool operator==(const BrowserDomObject& other) const { return m_ref == other.m_ref; }
+
+    // How long one call may take before it gives nothing.
+    static constexpr int callTimeoutMs = 5000;
+
+private:
+    struct Ref {
+        QPointer<QWebEnginePage> page;
+        int id = 0;
+        ~Ref();
+    };
+    QVariant run(const QString& operation, const QString& member, const QVariantList& arguments) const;
+    static QVariant runIn(QWebEnginePage* page, int id, const QString& operation, const QString& member,
+                          const QVariantList& arguments);
+
+    std::shared_ptr<Ref> m_ref;
+};
+
+Q_DECLARE_METATYPE(BrowserDomObject)

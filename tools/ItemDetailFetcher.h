@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class ItemDetailFetcher;
+}
+class PictureDownloadRun;
+class QTimer;
+class QWebEngineView;
+
+// "Ostrel淘宝详情获取器": fetches an item's description HTML, previews and cleans it, lists
+// its pictures, downloads them on a worker thread and points the HTML at the files.
+class ItemDetailFetcher : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ItemDetailFetcher(QWidget* parent = nullptr);
+    ~ItemDetailFetcher() override;
+
+    // The download service's notification routine (UI thread).
+    void OnDownloadEvent(int type, qint64 value, int taskId);
+    // 1-based position in the task list of the transfer with this id, or -1.
+    static int FindDownloadTask(int taskId);
+
+    // Ends a running save run: the worker stops and the running transfer is dropped.
+    void stopDownloads();
+    bool downloadsRunning() const;
+    // Releases every task of the last run (their transfers end quietly) and empties the list.
+    static void releaseDownloadTasks();
+
+private slots:
+    void FetchItemDetail();
+    void ExtractTmallDetail();
+    void StripWebpSuffix();
+    void PreviewDetail();
+    void ClosePreview();
+    void CopyDetailHtml();
+    void OpenPictureLinkReplacer();
+    void ExtractPictureLinks();
+    void SavePicturesLocally();
+    void ReplaceWithLocalPaths();
+    void CopyPictureUrl();
+    void ShowDownloadTotal();
+
+private:
+    friend class PictureDownloadRun;
+    void RestoreSaveFolder();
+    void RememberSaveFolder();
+    void StartPictureDownload(const QString& sourceUrl, const QString& targetFile, const QString& userName,
+                              const QString& password);
+    void setProgress(int row, const QString& mark);
+
+    const std::unique_ptr<Ui::ItemDetailFetcher> ui;
+    QTimer* 时钟1;
+    QWebEngineView* m_browser = nullptr;
+    std::unique_ptr<PictureDownloadRun> m_run;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// bytes / 1024 rounded, then "KB" (2048 → "2KB").
+QString FormatByteSize(qint64 bytes);
+// received × 100 / total cut toward zero; 0 for a total of 0 or less.
+int DownloadPercent(qint64 received, qint64 total);
+// The ini file of the save folder: the program's folder + "1.ini".
+QString FetcherSettingsFile();

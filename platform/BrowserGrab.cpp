@@ -9,7 +9,6 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 #include <QWidget>
-
 #include <memory>
 
 namespace BrowserGrab {

@@ -19,7 +19,8 @@ BlockProductExtractor::BlockProductExtractor(QWidget* parent)
 
     onItemPressed(ui->超级列表框2, Qt::RightButton, [this] { AppendProductToBlockList(); });
     onItemPressed(ui->超级列表框1, Qt::RightButton, [this] { AppendIconProductToBlockList(); });
-    connect(ui->按钮14, &QPushButton::clicked, this, &BlockProductExtractor::AppendCheckedProductsToBlockList);
+    connect(ui->按钮14, &QPushButton::clicked, this,
+            &BlockProductExtractor::AppendCheckedProductsToBlockList);
 }
 
 BlockProductExtractor::~BlockProductExtractor() = default;
@@ -30,7 +31,8 @@ std::optional<QList<QPixmap>>* BlockProductExtractor::thumbnailSlot() const {
 
 void BlockProductExtractor::raiseAfterGrab() {
     // The generator in front, and this window over it.
-    if (QWidget* generator = WindowRegistry::instance().find(QString::fromLatin1(WindowId::ProductBlockModuleGenerator)))
+    if (QWidget* generator =
+            WindowRegistry::instance().find(QString::fromLatin1(WindowId::ProductBlockModuleGenerator)))
         generator->raise();
     raise();
     activateWindow();
@@ -52,7 +54,9 @@ void BlockProductExtractor::appendToGenerator(const ProductRow& row) {
     list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
 }
 
-void BlockProductExtractor::AppendProductToBlockList() { appendToGenerator(reportRow(ui->超级列表框2->currentItem())); }
+void BlockProductExtractor::AppendProductToBlockList() {
+    appendToGenerator(reportRow(ui->超级列表框2->currentItem()));
+}
 
 void BlockProductExtractor::AppendIconProductToBlockList() {
     QTreeWidgetItem* source = ui->超级列表框2->topLevelItem(selectedIconRow());
@@ -71,5 +75,6 @@ void BlockProductExtractor::AppendCheckedProductsToBlockList() {
     list = blockGeneratorList();  // the question let events run
     if (list)
         for (const ProductRow& row : checkedReportRows(ui->超级列表框2)) appendReportRow(list, row, true);
-    MessageBox::show(QStringLiteral("加入成功！"), QString(), MessageBox::Buttons::Ok, MessageBox::Icon::None, this);
+    MessageBox::show(QStringLiteral("加入成功！"), QString(), MessageBox::Buttons::Ok, MessageBox::Icon::None,
+                     this);
 }

@@ -24,7 +24,8 @@ CardProductExtractor::CardProductExtractor(QWidget* parent)
 
     LinkCardCaptions();
     connect(ui->按钮7, &QPushButton::clicked, this, &CardProductExtractor::ApplyTypedPageUrl);
-    connect(ui->超级列表框1, &QTreeWidget::itemDoubleClicked, this, &CardProductExtractor::SendProductToCardForm);
+    connect(ui->超级列表框1, &QTreeWidget::itemDoubleClicked, this,
+            &CardProductExtractor::SendProductToCardForm);
 }
 
 CardProductExtractor::~CardProductExtractor() = default;

@@ -73,9 +73,13 @@ void GrabbingProductExtractor::ApplyTypedPageUrl() { c.httpSet.applyTyped(); }
 
 void GrabbingProductExtractor::ComposeShopPageUrl(const ShopPageUrlBoxes& set) { set.compose(); }
 
-void GrabbingProductExtractor::StepShopPage(const ShopPageUrlBoxes& set, int direction) { set.step(direction); }
+void GrabbingProductExtractor::StepShopPage(const ShopPageUrlBoxes& set, int direction) {
+    set.step(direction);
+}
 
-void GrabbingProductExtractor::FetchShopPage() { c.httpPage->setText(Http::getText(c.httpSet.address->text())); }
+void GrabbingProductExtractor::FetchShopPage() {
+    c.httpPage->setText(Http::getText(c.httpSet.address->text()));
+}
 
 void GrabbingProductExtractor::startParse() {
     ++m_parse;
@@ -123,7 +127,8 @@ void GrabbingProductExtractor::ParseGrabbedPage() {
     const ProductFields first = ProductFields::cut(c.grabbedPage->text(), c.browserMarkers);
     // The second passes run over the joined first-pass pieces.
     c.joinedPictures->setText(first.pictures.join(QString()));
-    const QStringList pictures = MarkerPair::fromBoxes(c.pictureLeft2, c.pictureRight2).all(c.joinedPictures->text());
+    const QStringList pictures =
+        MarkerPair::fromBoxes(c.pictureLeft2, c.pictureRight2).all(c.joinedPictures->text());
     c.joinedTitles->setText(first.titles.join(QString()));
     const QStringList titles = MarkerPair::fromBoxes(c.titleLeft2, c.titleRight2).all(c.joinedTitles->text());
     const ProductFields fields{titles, first.links, first.prices, pictures};
@@ -186,7 +191,9 @@ void GrabbingProductExtractor::HidePreviewPicture() { c.preview->hide(); }
 
 void GrabbingProductExtractor::ToggleAllRows(bool checked) { setAllRowsChecked(c.reportList, checked); }
 
-void GrabbingProductExtractor::OpenAdvert() { Shell::openUrl(Addresses::of(QStringLiteral("products.extraction.advert"))); }
+void GrabbingProductExtractor::OpenAdvert() {
+    Shell::openUrl(Addresses::of(QStringLiteral("products.extraction.advert")));
+}
 
 void GrabbingProductExtractor::closeEvent(QCloseEvent* event) {
     ++m_parse;

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
-
 #include <optional>
 
 #include "generators/products/ProductExtraction.h"
@@ -84,13 +83,14 @@ protected:
         c.selectAll = ui->选择框1;
         c.addChecked = ui->按钮14;
         c.install = ui->按钮12;
-        c.httpSet = {ui->编辑框3_网址, ui->编辑框4_网址, ui->编辑框5_网址, ui->编辑框6_网址, ui->编辑框7_网址,
-                     ui->编辑框8_网址, ui->编辑框2_网址, ui->编辑框10_网址, nullptr};
+        c.httpSet = {ui->编辑框3_网址, ui->编辑框4_网址,  ui->编辑框5_网址,
+                     ui->编辑框6_网址, ui->编辑框7_网址,  ui->编辑框8_网址,
+                     ui->编辑框2_网址, ui->编辑框10_网址, nullptr};
         c.httpApply = ui->按钮7_确定;
         c.httpNext = ui->按钮3_下一页;
         c.httpPrevious = ui->按钮5_上一页;
         c.httpPage = ui->编辑框1_xp;
-        c.browserSet = {ui->编辑框3, ui->编辑框4, ui->编辑框5, ui->编辑框6, ui->编辑框7,
+        c.browserSet = {ui->编辑框3, ui->编辑框4, ui->编辑框5,  ui->编辑框6, ui->编辑框7,
                         ui->编辑框8, ui->编辑框2, ui->编辑框10, ui->编辑框9};
         c.browserNext = ui->按钮3;
         c.browserPrevious = ui->按钮5;
@@ -98,10 +98,12 @@ protected:
         c.browserClear = ui->按钮8;
         c.browserQq = ui->按钮6;
         c.grabbedPage = ui->编辑框1;
-        c.pageSourceMarkers = {ui->编辑框A_标题左边, ui->编辑框A_标题右边, ui->编辑框A_链接左边, ui->编辑框A_链接右边,
-                               ui->编辑框A_价格左边, ui->编辑框A_价格右边, ui->编辑框A_图片左边, ui->编辑框A_图片右边};
-        c.browserMarkers = {ui->编辑框_标题左边, ui->编辑框_标题右边, ui->编辑框_链接左边, ui->编辑框_链接右边,
-                            ui->编辑框_价格左边, ui->编辑框_价格右边, ui->编辑框_图片左边, ui->编辑框_图片右边};
+        c.pageSourceMarkers = {ui->编辑框A_标题左边, ui->编辑框A_标题右边, ui->编辑框A_链接左边,
+                               ui->编辑框A_链接右边, ui->编辑框A_价格左边, ui->编辑框A_价格右边,
+                               ui->编辑框A_图片左边, ui->编辑框A_图片右边};
+        c.browserMarkers = {ui->编辑框_标题左边, ui->编辑框_标题右边, ui->编辑框_链接左边,
+                            ui->编辑框_链接右边, ui->编辑框_价格左边, ui->编辑框_价格右边,
+                            ui->编辑框_图片左边, ui->编辑框_图片右边};
         c.pictureLeft2 = ui->编辑框14;
         c.pictureRight2 = ui->编辑框15;
         c.titleLeft2 = ui->编辑框24;

@@ -133,7 +133,8 @@ void tellEmptyPage(QWidget* parent) {
 }
 
 QTreeWidget* blockGeneratorList() {
-    QWidget* generator = WindowRegistry::instance().find(QString::fromLatin1(WindowId::ProductBlockModuleGenerator));
+    QWidget* generator =
+        WindowRegistry::instance().find(QString::fromLatin1(WindowId::ProductBlockModuleGenerator));
     return generator ? generator->findChild<QTreeWidget*>(QStringLiteral("超级列表框1")) : nullptr;
 }
 

@@ -55,4 +55,6 @@ void ShopSearchProductExtractor::PreviewProductPicture() {
 
 void ShopSearchProductExtractor::HidePreviewPicture() { c.preview->hide(); }
 
-void ShopSearchProductExtractor::OpenAdvert() { Shell::openUrl(Addresses::of(QStringLiteral("products.extraction.advert"))); }
+void ShopSearchProductExtractor::OpenAdvert() {
+    Shell::openUrl(Addresses::of(QStringLiteral("products.extraction.advert")));
+}

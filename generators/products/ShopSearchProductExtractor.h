@@ -33,7 +33,7 @@ protected:
     template <class Form>
     static Controls controlsOf(Form* ui) {
         Controls c;
-        c.set = {ui->编辑框3, ui->编辑框4, ui->编辑框5, ui->编辑框6, ui->编辑框7,
+        c.set = {ui->编辑框3, ui->编辑框4, ui->编辑框5,  ui->编辑框6, ui->编辑框7,
                  ui->编辑框8, ui->编辑框2, ui->编辑框10, ui->编辑框9};
         c.next = ui->按钮3;
         c.previous = ui->按钮5;

@@ -25,7 +25,8 @@ ShowcaseProductExtractor::ShowcaseProductExtractor(QWidget* parent)
 ShowcaseProductExtractor::~ShowcaseProductExtractor() = default;
 
 void ShowcaseProductExtractor::SendProductLinkToShowcase() {
-    QWidget* showcase = WindowRegistry::instance().find(QString::fromLatin1(WindowId::FiveItemShowcaseGenerator));
+    QWidget* showcase =
+        WindowRegistry::instance().find(QString::fromLatin1(WindowId::FiveItemShowcaseGenerator));
     QTreeWidgetItem* item = ui->超级列表框1->currentItem();
     if (!showcase || !item) return;
     showcase->setWindowTitle(QStringLiteral("链接商品提取窗口成功！"));

@@ -17,7 +17,8 @@ namespace {
 // The eight product slots of the left/right carousel, in fill order; empty while it is closed.
 QList<ProductSlot> carouselSlots() {
     QList<ProductSlot> slotList;
-    QWidget* carousel = WindowRegistry::instance().find(QString::fromLatin1(WindowId::LeftRightCarouselGenerator));
+    QWidget* carousel =
+        WindowRegistry::instance().find(QString::fromLatin1(WindowId::LeftRightCarouselGenerator));
     if (!carousel) return slotList;
     for (const char* side : {"左边", "右边"})
         for (int n = 1; n <= 4; ++n) {
@@ -65,7 +66,8 @@ void SlotProductExtractor::PreviewProductPicture() {
 }
 
 void SlotProductExtractor::SendProductToSlot() {
-    if (QTreeWidgetItem* item = ui->超级列表框2->currentItem()) fillFirstEmptySlot(carouselSlots(), reportRow(item));
+    if (QTreeWidgetItem* item = ui->超级列表框2->currentItem())
+        fillFirstEmptySlot(carouselSlots(), reportRow(item));
 }
 
 void SlotProductExtractor::SendIconProductToSlot() {
@@ -86,5 +88,6 @@ void SlotProductExtractor::AppendCheckedProductsToSlots() {
         return;
     for (const ProductRow& row : checkedReportRows(ui->超级列表框2))
         if (!fillFirstEmptySlot(carouselSlots(), row)) break;
-    MessageBox::show(QStringLiteral("加入成功！"), QString(), MessageBox::Buttons::Ok, MessageBox::Icon::None, this);
+    MessageBox::show(QStringLiteral("加入成功！"), QString(), MessageBox::Buttons::Ok, MessageBox::Icon::None,
+                     this);
 }

@@ -14,11 +14,14 @@
 // Pages, pictures and stand-in target windows that the extraction window suites share.
 namespace ExtractorFixture {
 
-inline QString host(const TestHttpServer& server) { return QStringLiteral("127.0.0.1:%1").arg(server.port()); }
+inline QString host(const TestHttpServer& server) {
+    return QStringLiteral("127.0.0.1:%1").arg(server.port());
+}
 
 // A page of tests/pages/products/ with the server's host put in.
 inline QByteArray page(const TestHttpServer& server, const QString& file) {
-    return TestHttpServer::pageBytes(QStringLiteral("products/") + file).replace("__HOST__", host(server).toLatin1());
+    return TestHttpServer::pageBytes(QStringLiteral("products/") + file)
+        .replace("__HOST__", host(server).toLatin1());
 }
 
 inline QColor pictureColor(int n) { return QColor::fromHsv((n * 37) % 360, 220, 230); }
@@ -68,8 +71,8 @@ inline void registerStandIns() {
             w->resize(547, 621);
             auto* list = new QTreeWidget(w);
             list->setObjectName(QStringLiteral("超级列表框1"));
-            list->setHeaderLabels({QStringLiteral("标题"), QStringLiteral("商品价格"), QStringLiteral("商品图片"),
-                                   QStringLiteral("商品链接")});
+            list->setHeaderLabels({QStringLiteral("标题"), QStringLiteral("商品价格"),
+                                   QStringLiteral("商品图片"), QStringLiteral("商品链接")});
             return w;
         });
     if (!registry.knows(WindowId::LeftRightCarouselGenerator))
@@ -78,19 +81,20 @@ inline void registerStandIns() {
             for (const char* side : {"左边", "右边"})
                 for (int n = 1; n <= 4; ++n)
                     for (const char* field : {"图片地址", "图片标题", "商品链接", "商品价格"})
-                        names << QString::fromUtf8(side) + QStringLiteral("第%1个").arg(n) + QString::fromUtf8(field) +
-                                     QStringLiteral("_商品左右展示轮播");
+                        names << QString::fromUtf8(side) + QStringLiteral("第%1个").arg(n) +
+                                     QString::fromUtf8(field) + QStringLiteral("_商品左右展示轮播");
             return withBoxes(names);
         });
     if (!registry.knows(WindowId::CardCarouselGenerator))
         WindowRegistry::add(WindowId::CardCarouselGenerator, [] {
-            return withBoxes({QStringLiteral("商品标题1"), QStringLiteral("商品价格1"), QStringLiteral("图片地址1"),
-                              QStringLiteral("商品链接1")});
+            return withBoxes({QStringLiteral("商品标题1"), QStringLiteral("商品价格1"),
+                              QStringLiteral("图片地址1"), QStringLiteral("商品链接1")});
         });
     if (!registry.knows(WindowId::FiveItemShowcaseGenerator))
         WindowRegistry::add(WindowId::FiveItemShowcaseGenerator, [] {
-            return withBoxes({QStringLiteral("左1宝贝ID1"), QStringLiteral("左2宝贝ID1"), QStringLiteral("中3宝贝ID1"),
-                              QStringLiteral("右4宝贝ID1"), QStringLiteral("右5宝贝ID1")});
+            return withBoxes({QStringLiteral("左1宝贝ID1"), QStringLiteral("左2宝贝ID1"),
+                              QStringLiteral("中3宝贝ID1"), QStringLiteral("右4宝贝ID1"),
+                              QStringLiteral("右5宝贝ID1")});
         });
 }
 

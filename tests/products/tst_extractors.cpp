@@ -34,14 +34,17 @@ struct Names {
     QString base, path, extra, page, suffix, step, address, typed, next, previous, pageText, list;
 };
 
-bool grabbing(const QString& id) { return id == WindowId::SlotProductExtractor || id == WindowId::BlockProductExtractor; }
+bool grabbing(const QString& id) {
+    return id == WindowId::SlotProductExtractor || id == WindowId::BlockProductExtractor;
+}
 
 Names namesOf(const QString& id) {
     if (grabbing(id))
-        return {"编辑框3_网址", "编辑框4_网址", "编辑框5_网址", "编辑框6_网址", "编辑框7_网址", "编辑框8_网址",
-                "编辑框2_网址", "编辑框10_网址", "按钮3_下一页", "按钮5_上一页", "编辑框1_xp", "超级列表框2"};
-    return {"编辑框3", "编辑框4", "编辑框5", "编辑框6", "编辑框7", "编辑框8",
-            "编辑框2", "编辑框10", "按钮3", "按钮5", "编辑框1", "超级列表框1"};
+        return {"编辑框3_网址", "编辑框4_网址", "编辑框5_网址", "编辑框6_网址",
+                "编辑框7_网址", "编辑框8_网址", "编辑框2_网址", "编辑框10_网址",
+                "按钮3_下一页", "按钮5_上一页", "编辑框1_xp",   "超级列表框2"};
+    return {"编辑框3", "编辑框4",  "编辑框5", "编辑框6", "编辑框7", "编辑框8",
+            "编辑框2", "编辑框10", "按钮3",   "按钮5",   "编辑框1", "超级列表框1"};
 }
 
 const char searchPath[] = "search.htm?spm=a&mid=b&search=y&pageNo=";
@@ -79,6 +82,7 @@ private slots:
     void blockRightClickAppendsAndSelects();
     void blockAddCheckedRows_data();
     void blockAddCheckedRows();
+    void generatorDocksBlockExtractor();
     void slotRightClickFillsFirstEmptySlot();
     void cardDoubleClickFillsForm();
     void showcaseRightClickFillsFirstEmptyBox();
@@ -95,7 +99,9 @@ private:
         if (!b) qWarning("no control %s", qPrintable(name));
         return b;
     }
-    void setText(QWidget* w, const QString& name, const QString& text) { BoxText::set(box<QWidget>(w, name), text); }
+    void setText(QWidget* w, const QString& name, const QString& text) {
+        BoxText::set(box<QWidget>(w, name), text);
+    }
     QString text(QWidget* w, const QString& name) { return BoxText::get(box<QWidget>(w, name)); }
     // Opens the window and reads a page of tests/pages/products into it over HTTP.
     QWidget* openWithPage(const QString& id, const QString& file) {
@@ -128,8 +134,8 @@ void ExtractorTest::windowsAndDefaults_data() {
                           << QList<int>{220, 50, 0, 0};
     QTest::newRow("block") << QString(WindowId::BlockProductExtractor) << "商品模块提取" << QSize(289, 621)
                            << QList<int>{220, 50, 0, 0};
-    QTest::newRow("card") << QString(WindowId::CardProductExtractor) << "卡图轮播商品模块提取" << QSize(533, 539)
-                          << QList<int>{200, 100, 0, 0};
+    QTest::newRow("card") << QString(WindowId::CardProductExtractor) << "卡图轮播商品模块提取"
+                          << QSize(533, 539) << QList<int>{200, 100, 0, 0};
     QTest::newRow("showcase") << QString(WindowId::ShowcaseProductExtractor) << "全屏五图展示模块_商品提取"
                               << QSize(526, 573) << QList<int>{200, 50, 0, 0};
 }
@@ -149,7 +155,8 @@ void ExtractorTest::windowsAndDefaults() {
     QVERIFY(base.startsWith("http://") && base.endsWith("/"));
     QCOMPARE(base, "http://" + Addresses::of("products.extraction.shopHost") + "/");
     QCOMPARE(path.toUtf8().size(), 85);
-    QVERIFY(path.startsWith("search.htm?spm=") && path.contains("&mid=") && path.endsWith("&search=y&pageNo="));
+    QVERIFY(path.startsWith("search.htm?spm=") && path.contains("&mid=") &&
+            path.endsWith("&search=y&pageNo="));
     QCOMPARE(text(w, n.page), "1");
     QCOMPARE(text(w, n.step), "1");
     QCOMPARE(text(w, n.extra), "");
@@ -176,25 +183,33 @@ void ExtractorTest::windowsAndDefaults() {
 }
 
 void ExtractorTest::markerDefaultsAreExact() {
-    const QByteArray titleLeft = "\" target=\"_blank\">\r\n" + QByteArray(8, '\t') + QByteArray(37, ' ') + "<img alt=\"";
+    const QByteArray titleLeft =
+        "\" target=\"_blank\">\r\n" + QByteArray(8, '\t') + QByteArray(37, ' ') + "<img alt=\"";
     const QList<std::pair<QString, QByteArray>> pageSource{
         {"标题左边", titleLeft},
         {"标题右边", "\"  data-ks-lazyload=\""},
         {"链接左边", " <dt class=\"photo\">\r\n" + QByteArray(28, ' ') + "<a href=\""},
         {"链接右边", titleLeft},
-        {"价格左边", "<div class=\"cprice-area\"><span class=\"symbol\">&yen;</span><span class=\"c-price\">"},
+        {"价格左边",
+         "<div class=\"cprice-area\"><span class=\"symbol\">&yen;</span><span class=\"c-price\">"},
         {"价格右边", "</span></div>\r"},
         {"图片左边", "\"  data-ks-lazyload=\""},
         {"图片右边", "\" src=\""},
     };
     QCOMPARE(titleLeft.size(), 75);
     const QList<std::pair<QString, QByteArray>> browser{
-        {"编辑框_标题左边", "<DT class=photo><A href=\"http://"}, {"编辑框_标题右边", "\"http://"},
-        {"编辑框_链接左边", "<DT class=photo><A href=\""},        {"编辑框_链接右边", "\" target=_blank>"},
-        {"编辑框_价格左边", "<SPAN class=c-price>"},               {"编辑框_价格右边", "</SPAN></DIV>"},
-        {"编辑框_图片左边", "target=_blank><IMG alt="},            {"编辑框_图片右边", "y_width="},
-        {"编辑框14", "=\""},                                      {"编辑框15", "\" _ks_laz"},
-        {"编辑框24", "<IMG alt="},                                {"编辑框25", "src="},
+        {"编辑框_标题左边", "<DT class=photo><A href=\"http://"},
+        {"编辑框_标题右边", "\"http://"},
+        {"编辑框_链接左边", "<DT class=photo><A href=\""},
+        {"编辑框_链接右边", "\" target=_blank>"},
+        {"编辑框_价格左边", "<SPAN class=c-price>"},
+        {"编辑框_价格右边", "</SPAN></DIV>"},
+        {"编辑框_图片左边", "target=_blank><IMG alt="},
+        {"编辑框_图片右边", "y_width="},
+        {"编辑框14", "=\""},
+        {"编辑框15", "\" _ks_laz"},
+        {"编辑框24", "<IMG alt="},
+        {"编辑框25", "src="},
     };
     for (const char* id : {WindowId::SlotProductExtractor, WindowId::BlockProductExtractor}) {
         QWidget* w = open(id);
@@ -214,11 +229,11 @@ void ExtractorTest::paging_data() {
     QTest::addColumn<QStringList>("pages");   // the pageNo of every fetch
     const QString slot = WindowId::SlotProductExtractor, block = WindowId::BlockProductExtractor,
                   card = WindowId::CardProductExtractor, showcase = WindowId::ShowcaseProductExtractor;
-    QTest::newRow("slot previous twice from 1") << slot << "1" << QStringList{"previous", "previous"}
-                                                << QStringList{"0", "-1"};
+    QTest::newRow("slot previous twice from 1")
+        << slot << "1" << QStringList{"previous", "previous"} << QStringList{"0", "-1"};
     QTest::newRow("block next twice") << block << "1" << QStringList{"next", "next"} << QStringList{"2", "3"};
-    QTest::newRow("card previous twice from 1") << card << "1" << QStringList{"previous", "previous"}
-                                                << QStringList{"0", "-1"};
+    QTest::newRow("card previous twice from 1")
+        << card << "1" << QStringList{"previous", "previous"} << QStringList{"0", "-1"};
     QTest::newRow("showcase step 5") << showcase << "5" << QStringList{"next", "previous", "previous"}
                                      << QStringList{"6", "1", "-4"};
     QTest::newRow("block empty step") << block << "" << QStringList{"next", "previous"} << QStringList{};
@@ -319,23 +334,24 @@ void ExtractorTest::parsesPage_data() {
     QTest::addColumn<QString>("countLine");
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("fields");  // title, price, picture n, item n
-    QTest::newRow("block: 40 products, first") << QString(WindowId::BlockProductExtractor) << "shop-40.html" << 40
-                                               << "40标题40链接40价格40图片" << 0
-                                               << QStringList{"2014夏季新款韩版女装连衣裙 第1款", "49.00", "1", "1"};
-    QTest::newRow("slot: 40 products, last") << QString(WindowId::SlotProductExtractor) << "shop-40.html" << 40
-                                             << "40标题40链接40价格40图片" << 39
-                                             << QStringList{"2014夏季新款韩版女装连衣裙 第40款", "439.00", "40", "40"};
-    QTest::newRow("card: entity stays as cut") << QString(WindowId::CardProductExtractor) << "shop-40.html" << 40
-                                               << "" << 4 << QStringList{"棉麻&amp;亚麻 宽松衬衫", "89.00", "5", "5"};
+    QTest::newRow("block: 40 products, first")
+        << QString(WindowId::BlockProductExtractor) << "shop-40.html" << 40 << "40标题40链接40价格40图片" << 0
+        << QStringList{"2014夏季新款韩版女装连衣裙 第1款", "49.00", "1", "1"};
+    QTest::newRow("slot: 40 products, last")
+        << QString(WindowId::SlotProductExtractor) << "shop-40.html" << 40 << "40标题40链接40价格40图片" << 39
+        << QStringList{"2014夏季新款韩版女装连衣裙 第40款", "439.00", "40", "40"};
+    QTest::newRow("card: entity stays as cut")
+        << QString(WindowId::CardProductExtractor) << "shop-40.html" << 40 << "" << 4
+        << QStringList{"棉麻&amp;亚麻 宽松衬衫", "89.00", "5", "5"};
     QTest::newRow("block: fewer prices, paired by position")
-        << QString(WindowId::BlockProductExtractor) << "shop-fewer-prices.html" << 5 << "5标题5链接3价格5图片" << 3
-        << QStringList{"2014夏季新款韩版女装连衣裙 第4款", "", "4", "4"};
-    QTest::newRow("showcase: doubled title marker") << QString(WindowId::ShowcaseProductExtractor)
-                                                    << "shop-double-title.html" << 2 << "" << 0
-                                                    << QStringList{"真丝印花连衣裙", "59.00", "1", "1"};
-    QTest::newRow("slot: doubled title marker") << QString(WindowId::SlotProductExtractor) << "shop-double-title.html"
-                                                << 2 << "2标题2链接2价格2图片" << 1
-                                                << QStringList{"雪纺半身裙", "49.00", "2", "2"};
+        << QString(WindowId::BlockProductExtractor) << "shop-fewer-prices.html" << 5 << "5标题5链接3价格5图片"
+        << 3 << QStringList{"2014夏季新款韩版女装连衣裙 第4款", "", "4", "4"};
+    QTest::newRow("showcase: doubled title marker")
+        << QString(WindowId::ShowcaseProductExtractor) << "shop-double-title.html" << 2 << "" << 0
+        << QStringList{"真丝印花连衣裙", "59.00", "1", "1"};
+    QTest::newRow("slot: doubled title marker")
+        << QString(WindowId::SlotProductExtractor) << "shop-double-title.html" << 2 << "2标题2链接2价格2图片"
+        << 1 << QStringList{"雪纺半身裙", "49.00", "2", "2"};
 }
 
 void ExtractorTest::parsesPage() {
@@ -364,8 +380,10 @@ void ExtractorTest::parsesPage() {
 void ExtractorTest::emptyPageTells_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("file");
-    QTest::newRow("block, page without products") << QString(WindowId::BlockProductExtractor) << "shop-empty.html";
-    QTest::newRow("card, page without products") << QString(WindowId::CardProductExtractor) << "shop-empty.html";
+    QTest::newRow("block, page without products")
+        << QString(WindowId::BlockProductExtractor) << "shop-empty.html";
+    QTest::newRow("card, page without products")
+        << QString(WindowId::CardProductExtractor) << "shop-empty.html";
     QTest::newRow("slot, failed GET") << QString(WindowId::SlotProductExtractor) << "missing.html";
     QTest::newRow("showcase, failed GET") << QString(WindowId::ShowcaseProductExtractor) << "missing.html";
 }
@@ -387,7 +405,8 @@ void ExtractorTest::emptyPageTells() {
     QCOMPARE(env.messages[0].text, "这页没有商品了");
     QCOMPARE(env.messages[0].title, "提示！");
     QCOMPARE(env.messages[0].buttons, MessageBox::Buttons::Ok);
-    if (grabbing(id) && file != "missing.html") QCOMPARE(text(w, "编辑框26"), "40标题40链接40价格40图片0标题0链接0价格0图片");
+    if (grabbing(id) && file != "missing.html")
+        QCOMPARE(text(w, "编辑框26"), "40标题40链接40价格40图片0标题0链接0价格0图片");
 }
 
 void ExtractorTest::twoParsesRunCountLinesTogether() {
@@ -413,7 +432,8 @@ void ExtractorTest::toggleAllRows() {
     tree->topLevelItem(3)->setCheckState(0, Qt::Checked);
     const auto checked = [tree] {
         int n = 0;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) n += tree->topLevelItem(i)->checkState(0) == Qt::Checked;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            n += tree->topLevelItem(i)->checkState(0) == Qt::Checked;
         return n;
     };
     QTest::mouseClick(all, Qt::LeftButton);
@@ -476,7 +496,8 @@ void ExtractorTest::blockAddCheckedRows() {
     // The generator already holds two rows, the first one selected.
     press(source, 0, Qt::RightButton);
     press(source, 1, Qt::RightButton);
-    auto* target = box<QTreeWidget>(WindowRegistry::instance().find(WindowId::ProductBlockModuleGenerator), "超级列表框1");
+    auto* target = box<QTreeWidget>(WindowRegistry::instance().find(WindowId::ProductBlockModuleGenerator),
+                                    "超级列表框1");
     target->setCurrentItem(target->topLevelItem(0));
     for (int row : {7, 2, 9}) source->topLevelItem(row)->setCheckState(0, Qt::Checked);
     env.answers = {answer};
@@ -498,13 +519,28 @@ void ExtractorTest::blockAddCheckedRows() {
     }
 }
 
+void ExtractorTest::generatorDocksBlockExtractor() {
+    QWidget* generator = open(WindowId::ProductBlockModuleGenerator);
+    generator->move(20, 30);
+    settle();
+    QWidget* extractor = WindowRegistry::instance().find(WindowId::BlockProductExtractor);
+    if (!extractor) QSKIP("the product block generator of this build does not open its extractor");
+    generator->hide();
+    generator->show();  // docking is done whenever the generator is shown
+    settle();
+    QCOMPARE(extractor->pos(), QPoint(generator->x() + generator->width(), generator->y()));
+    QCOMPARE(extractor->height(), 621);
+    QCOMPARE(generator->height(), 621);
+}
+
 void ExtractorTest::slotRightClickFillsFirstEmptySlot() {
     QWidget* w = openWithPage(WindowId::SlotProductExtractor, "shop-40.html");
     QTreeWidget* source = list(w, WindowId::SlotProductExtractor);
     press(source, 0, Qt::RightButton);  // the carousel is closed: nothing happens
     QWidget* carousel = WindowRegistry::instance().open(WindowId::LeftRightCarouselGenerator);
     const auto slotBox = [carousel](const QString& side, int n, const QString& field) {
-        return control<QWidget>(carousel, side + QStringLiteral("第%1个").arg(n) + field + "_商品左右展示轮播");
+        return control<QWidget>(carousel,
+                                side + QStringLiteral("第%1个").arg(n) + field + "_商品左右展示轮播");
     };
     for (int n : {1, 2, 4}) BoxText::set(slotBox("左边", n, "图片地址"), "taken");
     for (int n = 1; n <= 4; ++n) BoxText::set(slotBox("右边", n, "图片地址"), n == 1 ? "" : "taken");
@@ -551,7 +587,8 @@ void ExtractorTest::cardDoubleClickFillsForm() {
     QCOMPARE(w->windowTitle(), "卡图轮播商品模块提取");
     source = list(w, WindowId::CardProductExtractor);
     press(source, 1, Qt::LeftButton);
-    QTest::mouseDClick(source->viewport(), Qt::LeftButton, {}, source->visualItemRect(source->topLevelItem(1)).center());
+    QTest::mouseDClick(source->viewport(), Qt::LeftButton, {},
+                       source->visualItemRect(source->topLevelItem(1)).center());
     QVERIFY(!WindowRegistry::instance().isOpen(WindowId::CardCarouselGenerator));
 }
 
@@ -628,15 +665,14 @@ void ExtractorTest::parseBenchmark() {
     const qsizetype from = source.indexOf("<!--item-->"), to = source.indexOf("<!--/item-->");
     const qsizetype tail = source.lastIndexOf("<!--/item-->") + 12;
     // Each product padded to about 10 kB with the markup of the shop's item cards.
-    const QString item = source.mid(from, to - from) + QString("<div class=\"sku-bar\"><span>S</span></div>\r\n").repeated(230);
+    const QString item = source.mid(from, to - from) +
+                         QString("<div class=\"sku-bar\"><span>S</span></div>\r\n").repeated(230);
     const QString big = source.left(from) + item.repeated(products) + source.mid(tail);
     QVERIFY(big.toUtf8().size() > products * 10000);
     QWidget* w = open(WindowId::BlockProductExtractor);
     setText(w, "编辑框1_xp", big);
     QCOMPARE(list(w, WindowId::BlockProductExtractor)->topLevelItemCount(), products);
-    QBENCHMARK {
-        QMetaObject::invokeMethod(w, "ParseFetchedPage");
-    }
+    QBENCHMARK { QMetaObject::invokeMethod(w, "ParseFetchedPage"); }
     QCOMPARE(list(w, WindowId::BlockProductExtractor)->topLevelItemCount(), products);
 }
 

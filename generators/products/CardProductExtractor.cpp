@@ -33,7 +33,7 @@ CardProductExtractor::~CardProductExtractor() = default;
 // Base, path and page only: the extra and suffix parts are left out here.
 void CardProductExtractor::ApplyTypedPageUrl() {
     ui->编辑框10->setText(ui->编辑框3->text() + ui->编辑框4->text() + ui->编辑框6->text());
-    ui->编辑框2->setText(ui->编辑框10->text());
+    c.set.applyTyped();
 }
 
 void CardProductExtractor::LinkCardCaptions() {

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "ExtractorFixture.h"
@@ -84,10 +85,12 @@ private slots:
     void blockAddCheckedRows();
     void generatorDocksBlockExtractor();
     void slotRightClickFillsFirstEmptySlot();
+    void slotAddCheckedRowsFillsEmptySlots();
     void cardDoubleClickFillsForm();
     void showcaseRightClickFillsFirstEmptyBox();
     void installerAndAdvert();
     void releaseOverOtherWindowChangesNothing();
+    void newParseEndsRunningThumbnailBuild();
     void parseBenchmark_data();
     void parseBenchmark();
 
@@ -562,6 +565,23 @@ void ExtractorTest::slotRightClickFillsFirstEmptySlot() {
     QVERIFY(env.messages.isEmpty());
 }
 
+void ExtractorTest::slotAddCheckedRowsFillsEmptySlots() {
+    QWidget* w = openWithPage(WindowId::SlotProductExtractor, "shop-40.html");
+    QTreeWidget* source = list(w, WindowId::SlotProductExtractor);
+    QWidget* carousel = WindowRegistry::instance().open(WindowId::LeftRightCarouselGenerator);
+    const auto picture = [carousel](int n) {
+        return BoxText::get(control<QWidget>(carousel, QStringLiteral("左边第%1个图片地址_商品左右展示轮播").arg(n)));
+    };
+    BoxText::set(control<QWidget>(carousel, "左边第1个图片地址_商品左右展示轮播"), "taken");
+    for (int row : {5, 1}) source->topLevelItem(row)->setCheckState(0, Qt::Checked);
+    QTest::mouseClick(box<QPushButton>(w, "按钮14"), Qt::LeftButton);
+    QCOMPARE(env.messageTexts(), (QStringList{"按 是 则确认加入！，按 否 则取消加入", "加入成功！"}));
+    QCOMPARE(picture(1), "taken");
+    QCOMPARE(picture(2), pictureUrl(server, 2));
+    QCOMPARE(picture(3), pictureUrl(server, 6));
+    QCOMPARE(picture(4), "");
+}
+
 void ExtractorTest::cardDoubleClickFillsForm() {
     QWidget* carousel = WindowRegistry::instance().open(WindowId::CardCarouselGenerator);
     BoxText::set(control<QWidget>(carousel, "商品标题1"), "an earlier product");
@@ -650,6 +670,45 @@ void ExtractorTest::releaseOverOtherWindowChangesNothing() {
     QCOMPARE(text(w, "编辑框1"), "");
     QCOMPARE(text(w, "编辑框16"), "");
     QVERIFY(env.messages.isEmpty());
+}
+
+// A page in the old browser's serialisation, as a grab puts it into the grabbed-page box.
+static QString browserPage(const TestHttpServer& server, int products) {
+    QString html = "<HTML><HEAD><TITLE>shop</TITLE></HEAD><BODY><DIV class=J_TItems>";
+    for (int n = 1; n <= products; ++n)
+        html += QStringLiteral("<DL class=item><DT class=photo><A href=\"%1\" target=_blank><IMG alt=\"第%3款\" "
+                               "src=\"%2\" _ks_lazy_width=160></A></DT><DD class=detail><DIV class=cprice-area>"
+                               "<SPAN class=symbol>¥</SPAN><SPAN class=c-price>%3.00</SPAN></DIV></DD></DL>")
+                    .arg(itemUrl(server, n), pictureUrl(server, n))
+                    .arg(n);
+    return html + "</DIV></BODY></HTML>";
+}
+
+void ExtractorTest::newParseEndsRunningThumbnailBuild() {
+    for (int n = 1; n <= 5; ++n) {
+        TestHttpServer::Reply slow;
+        slow.body = pictureBytes(n);
+        slow.contentType = "image/png";
+        slow.delayMs = 100;
+        server.serve(QStringLiteral("/products/pic/%1.png").arg(n), slow);
+    }
+    QWidget* w = open(WindowId::BlockProductExtractor);
+    auto* icons = box<QListWidget>(w, "超级列表框1");
+    // While the second picture is on its way, the page is grabbed anew, this time without products.
+    QTimer::singleShot(150, w, [this, w] { setText(w, "编辑框1", QString()); });
+    setText(w, "编辑框1", browserPage(server, 5));
+    QCOMPARE(server.requests().size(), 2);
+    QCOMPARE(icons->count(), 0);
+    QCOMPARE(list(w, WindowId::BlockProductExtractor)->topLevelItemCount(), 0);
+    QVERIFY(globals()->blockExtractorThumbnails->isEmpty());
+    QCOMPARE(env.messageTexts(), QStringList{"这页没有商品了"});
+    QCOMPARE(text(w, "编辑框16"), "5标题5链接5价格5图片0标题0链接0价格0图片");
+
+    // Undisturbed, the same page gives five rows with their thumbnails.
+    setText(w, "编辑框1", browserPage(server, 5));
+    QCOMPARE(icons->count(), 5);
+    QCOMPARE(list(w, WindowId::BlockProductExtractor)->topLevelItem(4)->text(0), "\"第5款\" ");
+    QCOMPARE(globals()->blockExtractorThumbnails->at(4).toImage().pixel(40, 40), pictureColor(5).rgb());
 }
 
 void ExtractorTest::parseBenchmark_data() {

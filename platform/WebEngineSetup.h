@@ -1,5 +1,6 @@
 #pragma once
 
-// Must run before the application object is made: the embedded browser needs shared
-// GL contexts, and its sandbox cannot run as root (only then is it turned off).
+// Must run before the application object is made. The embedded browser's sandbox cannot
+// run as root; only then is it turned off. Shared GL contexts are not asked for: they
+// would load the GL driver at start-up for every run, and the browser renders without them.
 void prepareWebEngine();

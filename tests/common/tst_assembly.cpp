@@ -1,0 +1,89 @@
+#include <QLineEdit>
+#include <QTest>
+
+#include "TestEnvironment.h"
+#include "TestMain.h"
+#include "common/BoxText.h"
+#include "common/FragmentAssembly.h"
+#include "common/TemplateFill.h"
+#include "platform/Clipboard.h"
+#include "platform/controls/CodeBox.h"
+
+class AssemblyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { env.reset(); }
+
+    void codeBoxKeepsLineEndsExactly();
+    void codeBoxTypedTextGetsCrLf();
+    void assemblyJoinsPiecesInOrder();
+    void assemblyRefusedClipboardShowsNoMessage();
+    void templateFill_data();
+    void templateFill();
+
+private:
+    TestEnvironment env;
+};
+
+void AssemblyTest::codeBoxKeepsLineEndsExactly() {
+    CodeBox box;
+    const QString text = QStringLiteral("<div>\r\n\t<a>\n</a>\r</div>");
+    BoxText::set(&box, text);
+    QCOMPARE(BoxText::get(&box), text);
+    BoxText::append(&box, QStringLiteral("\r\n"));
+    QCOMPARE(box.text(), text + QStringLiteral("\r\n"));
+}
+
+void AssemblyTest::codeBoxTypedTextGetsCrLf() {
+    CodeBox box;
+    box.show();
+    box.setText(QStringLiteral("a"));
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, "b");
+    QCOMPARE(box.text(), QStringLiteral("a\r\nb"));
+}
+
+void AssemblyTest::assemblyJoinsPiecesInOrder() {
+    QLineEdit row, link;
+    row.setText("2");
+    link.setText("https://shop.example/item?id=1");
+    CodeBox fragment, output;
+    fragment.setText("<a class=\"mb");
+    output.setText("old code");
+    QVERIFY(assembleFragments(&output, {&fragment, &row, "\" href=\"", &link, "\">", &row, "</a>"}, "done!"));
+    const QString expected = QStringLiteral("<a class=\"mb2\" href=\"https://shop.example/item?id=1\">2</a>");
+    QCOMPARE(output.text(), expected);
+    QCOMPARE(Clipboard::text(), expected);
+    QCOMPARE(env.messageTexts(), QStringList{"done!"});
+}
+
+void AssemblyTest::assemblyRefusedClipboardShowsNoMessage() {
+    CodeBox output;
+    Clipboard::setRefusing(true);
+    QVERIFY(!assembleFragments(&output, {"<p>", "x", "</p>"}, "done!"));
+    QCOMPARE(output.text(), QStringLiteral("<p>x</p>"));
+    QVERIFY(env.messages.isEmpty());
+}
+
+void AssemblyTest::templateFill_data() {
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("case ignored") << false << "<img src=\"P.jpg\" alt=\"P.jpg\">T T";
+    QTest::newRow("case respected") << true << "<img src=\"P.jpg\" alt=\"pic\">T title";
+}
+
+void AssemblyTest::templateFill() {
+    QFETCH(bool, caseSensitive);
+    QFETCH(QString, result);
+    QLineEdit picture;
+    picture.setText("P.jpg");
+    CodeBox output;
+    fillTemplateInto(&output, QStringLiteral("<img src=\"PIC\" alt=\"pic\">TITLE title"),
+                     {{"PIC", &picture}, {"TITLE", "T"}}, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    QCOMPARE(output.text(), result);
+}
+
+VANTRELO_TEST_MAIN(AssemblyTest)
+#include "tst_assembly.moc"

@@ -1,0 +1,103 @@
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTest>
+
+#include "TestHttpServer.h"
+#include "TestMain.h"
+#include "platform/Http.h"
+
+class HttpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        Http::setTimeoutMs(20000);
+        server.clearRoutes();
+        server.clearRequests();
+    }
+
+    void bodyReceived();
+    void redirectFollowed();
+    void errorStatusGivesEmptyBody();
+    void deadHostsGiveEmptyBodyWithinTimeout_data();
+    void deadHostsGiveEmptyBodyWithinTimeout();
+    void decoding_data();
+    void decoding();
+
+private:
+    TestHttpServer server;
+};
+
+void HttpTest::bodyReceived() {
+    server.serve("/item.htm", "<p>hello</p>");
+    QCOMPARE(Http::get(server.url("/item.htm?id=42")), QByteArray("<p>hello</p>"));
+    QCOMPARE(server.requests(), QStringList{"/item.htm?id=42"});
+}
+
+void HttpTest::redirectFollowed() {
+    TestHttpServer::Reply moved;
+    moved.redirectTo = server.url("/new");
+    server.serve("/old", moved);
+    server.serve("/new", "arrived");
+    QCOMPARE(Http::get(server.url("/old")), QByteArray("arrived"));
+}
+
+void HttpTest::errorStatusGivesEmptyBody() {
+    TestHttpServer::Reply broken;
+    broken.status = 500;
+    broken.body = "error page";
+    server.serve("/broken", broken);
+    QCOMPARE(Http::get(server.url("/broken")), QByteArray());
+    QCOMPARE(Http::get(server.url("/missing")), QByteArray());
+    QCOMPARE(Http::get(QString()), QByteArray());
+}
+
+void HttpTest::deadHostsGiveEmptyBodyWithinTimeout_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("never answers") << "never";
+    QTest::newRow("nobody listens") << "closed";
+}
+
+void HttpTest::deadHostsGiveEmptyBodyWithinTimeout() {
+    QFETCH(QString, kind);
+    QString url;
+    QTcpServer silent;
+    if (kind == "never") {
+        TestHttpServer::Reply hang;
+        hang.never = true;
+        server.serve("/hang", hang);
+        url = server.url("/hang");
+    } else {
+        // A port that was just free: nothing listens there now.
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = silent.serverPort();
+        silent.close();
+        url = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+    }
+    Http::setTimeoutMs(500);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(Http::get(url), QByteArray());
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void HttpTest::decoding_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::newRow("gbk meta") << "platform/gbk.html" << QByteArray("text/html");
+    QTest::newRow("gbk header") << "platform/undeclared.html" << QByteArray("text/html; charset=GBK");
+    QTest::newRow("undeclared is gbk") << "platform/undeclared.html" << QByteArray("text/html");
+    QTest::newRow("utf-8 meta") << "platform/utf8.html" << QByteArray("text/html");
+    QTest::newRow("utf-8 header") << "platform/utf8.html" << QByteArray("text/html;charset=utf-8");
+}
+
+void HttpTest::decoding() {
+    QFETCH(QString, page);
+    QFETCH(QByteArray, contentType);
+    server.serveFile("/page", page, contentType);
+    const QString text = Http::getText(server.url("/page"));
+    QVERIFY2(text.contains(QStringLiteral("宝贝标题：夏季新款连衣裙 ¥128")), qPrintable(text));
+}
+
+VANTRELO_TEST_MAIN(HttpTest)
+#include "tst_http.moc"

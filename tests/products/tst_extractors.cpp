@@ -531,7 +531,9 @@ void ExtractorTest::generatorDocksBlockExtractor() {
     generator->hide();
     generator->show();  // docking is done whenever the generator is shown
     settle();
-    QCOMPARE(extractor->pos(), QPoint(generator->x() + generator->width(), generator->y()));
+    // Window edges as the window system draws them, frames included.
+    const QRect frame = generator->frameGeometry();
+    QCOMPARE(extractor->frameGeometry().topLeft(), QPoint(frame.x() + frame.width(), frame.y()));
     QCOMPARE(extractor->height(), 621);
     QCOMPARE(generator->height(), 621);
 }

@@ -62,6 +62,17 @@ const QHash<QString, QString>& table() {
         // Home-page generators
 
         // Product extraction and product generators
+        // (extraction windows: the example shop and the sample query values of their default
+        // search-page address, the browser installer kept in the program's folder)
+        {QStringLiteral("products.extraction.advert"), advert},
+        {QStringLiteral("products.extraction.shopHost"), QStringLiteral("shop14259368.taobao.com")},
+        {QStringLiteral("products.extraction.spm"), QStringLiteral("a1z10.3-c-s.w4002-14259368921.31")},
+        {QStringLiteral("products.extraction.mid"), QStringLiteral("w-14259368921-10")},
+#ifdef Q_OS_WIN
+        {QStringLiteral("products.extraction.browserInstaller"), QStringLiteral("BrowserSetup.exe")},
+#else
+        {QStringLiteral("products.extraction.browserInstaller"), QStringLiteral("browser-setup")},
+#endif
         // Product block module generator and its link codes: the favourite popup's host, the
         // example item and picture the window starts with, its two adverts.
         {QStringLiteral("products.favoriteHost"), QStringLiteral("favorite.taobao.com")},

@@ -1,9 +1,5 @@
 #include "generators/home/FullScreenCarouselWindow.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-#include <QTimer>
-
 #include "common/BoxText.h"
 #include "common/Fragments.h"
 #include "common/TextRoutines.h"
@@ -47,7 +43,8 @@ void FullScreenCarouselWindow::wire() {
     connect(f.按钮1, &QPushButton::clicked, this, &FullScreenCarouselWindow::AddModuleRow);
     connect(f.按钮2, &QPushButton::clicked, this, &FullScreenCarouselWindow::UpdateModuleRow);
     connect(f.按钮3, &QPushButton::clicked, this, &FullScreenCarouselWindow::DeleteModuleRow);
-    f.超级列表框1->viewport()->installEventFilter(this);  // double click, right button
+    slides->onDoubleClick([this] { RestoreRowToInputs(); });
+    slides->onRightPress([this] { PreviewThumbnail(); });
     connect(f.组合框1, &QComboBox::activated, this, &FullScreenCarouselWindow::SelectScrollMode);
     connect(f.组合框2, &QComboBox::activated, this, &FullScreenCarouselWindow::SelectEasing);
     connect(f.小图宽, &QLineEdit::textChanged, this, &FullScreenCarouselWindow::KeepThumbnailAspect);
@@ -168,18 +165,6 @@ void FullScreenCarouselWindow::RestoreRowToInputs() {
     PreviewThumbnail();
     slides->restoreRowToBoxes();
     MessageBox::show(QStringLiteral("此行代码已经回复到输入框中！可以随时修改！"));
-}
-
-bool FullScreenCarouselWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == form->超级列表框1->viewport()) {
-        // Run after the list has taken the click, so the row under the mouse is the selected one.
-        if (event->type() == QEvent::MouseButtonDblClick)
-            QTimer::singleShot(0, this, &FullScreenCarouselWindow::RestoreRowToInputs);
-        else if (event->type() == QEvent::MouseButtonPress
-                 && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-            QTimer::singleShot(0, this, &FullScreenCarouselWindow::PreviewThumbnail);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void FullScreenCarouselWindow::SelectScrollMode(int index) {

@@ -66,6 +66,5 @@ private slots:
     void ClearCountdownIfOff();
 
 private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     QString slideCode(QWidget* link, QWidget* picture) const;
 };

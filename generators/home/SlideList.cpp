@@ -1,11 +1,37 @@
 #include "generators/home/SlideList.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/BoxText.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
+
+namespace {
+// Watches the list's viewport for one kind of mouse event.
+class MouseWatcher : public QObject {
+public:
+    MouseWatcher(QWidget* viewport, QEvent::Type type, Qt::MouseButton button, std::function<void()> handler)
+        : QObject(viewport), m_type(type), m_button(button), m_handler(std::move(handler)) {
+        viewport->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == m_type && static_cast<QMouseEvent*>(event)->button() == m_button)
+            QTimer::singleShot(0, this, m_handler);
+        return false;
+    }
+
+private:
+    const QEvent::Type m_type;
+    const Qt::MouseButton m_button;
+    const std::function<void()> m_handler;
+};
+}  // namespace
 
 SlideList::SlideList(QTreeWidget* list, Boxes boxes, int captionWidth) : m_list(list), m_boxes(boxes) {
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -14,6 +40,14 @@ SlideList::SlideList(QTreeWidget* list, Boxes boxes, int captionWidth) : m_list(
     m_list->header()->setMinimumSectionSize(0);
     m_list->setColumnWidth(Caption, captionWidth);
     for (int c = 1; c < m_list->columnCount(); ++c) m_list->setColumnWidth(c, 0);
+}
+
+void SlideList::onDoubleClick(std::function<void()> handler) {
+    new MouseWatcher(m_list->viewport(), QEvent::MouseButtonDblClick, Qt::LeftButton, std::move(handler));
+}
+
+void SlideList::onRightPress(std::function<void()> handler) {
+    new MouseWatcher(m_list->viewport(), QEvent::MouseButtonPress, Qt::RightButton, std::move(handler));
 }
 
 int SlideList::count() const { return m_list->topLevelItemCount(); }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -40,6 +42,11 @@ public:
     QList<SlideRow> rowsFromLast() const;
     // The row the user clicked or the one appended last; null when none is selected.
     QTreeWidgetItem* selected() const;
+
+    // Runs after the list has taken a double click / a right-button press anywhere on it
+    // (over a row or below the rows), so the row under the mouse is the selected one.
+    void onDoubleClick(std::function<void()> handler);
+    void onRightPress(std::function<void()> handler);
 
     // Appends at the end and selects the new row.
     void append(const SlideRow& row);

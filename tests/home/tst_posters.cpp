@@ -21,9 +21,16 @@ private slots:
     void singlePosterCountdownBuiltAtEachClick();
     void singlePosterCountdownPanel();
     void singlePosterAddOneIsSilent();
+    void flipPosterWindow();
+    void flipPosterCode();
+    void flipPosterSizes_data();
+    void flipPosterSizes();
+    void flipPosterRefusedClipboard();
+    void flipPosterClear();
 
 private:
     QWidget* openPoster() { return openWindow(WindowId::SinglePosterGenerator); }
+    QWidget* openFlip() { return openWindow(WindowId::FlipPosterGenerator); }
     TestEnvironment env;
 };
 
@@ -115,6 +122,83 @@ void PostersTest::singlePosterAddOneIsSilent() {
     clickButton(w, "按钮2个图");
     QCOMPARE(list->topLevelItemCount(), 3);
     QCOMPARE(env.messageTexts(), QStringList{"添加成功！"});
+}
+
+void PostersTest::flipPosterWindow() {
+    QWidget* w = openFlip();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("全屏海报_正反切换制作"));
+    QCOMPARE(w->size(), QSize(524, 372));
+    QCOMPARE(boxText(w, "大图尺寸左"), QStringLiteral("1920"));
+    QCOMPARE(boxText(w, "尺寸"), QStringLiteral("500"));
+    QCOMPARE(boxText(w, "模板占位"), QStringLiteral("460"));
+    QCOMPARE(boxText(w, "居中调节"), QStringLiteral("485"));
+    QCOMPARE(control(w, "图片框10")->size(), QSize(416, 104));
+    QVERIFY(!control(w, "编辑框13")->isVisible());
+}
+
+void PostersTest::flipPosterCode() {
+    QWidget* w = openFlip();
+    setBox(w, "正面图", "F.jpg");
+    setBox(w, "反面图", "B.jpg");
+    setBox(w, "链接地址", "http://item/1");
+    clickButton(w, "按钮1");
+    QCOMPARE(boxText(w, "编辑框13"), expectedText("flip_poster.html"));
+    QCOMPARE(Clipboard::text(), expectedText("flip_poster.html"));
+    QCOMPARE(env.messageTexts(), QStringList{"代码已经复制到剪切板，直接黏贴到淘宝上即可！"});
+}
+
+void PostersTest::flipPosterSizes_data() {
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("shift");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("defaults") << "460" << "485" << "500"
+                              << QStringList{"style=\"height:\r\n460px\">", "left: -485px\">",
+                                             "height:\r\n500px; margin-left: 5px\">", "top: 100px; left: 2px\">"};
+    QTest::newRow("changed") << "380" << "0" << "420"
+                             << QStringList{"style=\"height:\r\n380px\">", "left: -0px\">",
+                                            "height:\r\n420px; margin-left: 5px\">"};
+    QTest::newRow("empty") << "" << "" << ""
+                           << QStringList{"style=\"height:\r\npx\">", "left: -px\">", "height:\r\npx; margin-left: 5px\">"};
+}
+
+void PostersTest::flipPosterSizes() {
+    QFETCH(QString, frame);
+    QFETCH(QString, shift);
+    QFETCH(QString, height);
+    QFETCH(QStringList, expected);
+    QWidget* w = openFlip();
+    setBox(w, "模板占位", frame);
+    setBox(w, "居中调节", shift);
+    setBox(w, "尺寸", height);
+    setBox(w, "大图尺寸左", "999");  // shown only
+    clickButton(w, "按钮1");
+    const QString code = boxText(w, "编辑框13");
+    for (const QString& e : expected) QVERIFY2(code.contains(e), qPrintable(e));
+    QVERIFY(!code.contains("999"));
+    QCOMPARE(code.count("data-ks-lazyload=\"\""), 2);  // no pictures given
+}
+
+void PostersTest::flipPosterRefusedClipboard() {
+    QWidget* w = openFlip();
+    Clipboard::setRefusing(true);
+    clickButton(w, "按钮1");
+    QVERIFY(boxText(w, "编辑框13").contains("slide-kun1363578252975triggers"));
+    QVERIFY(env.messages.isEmpty());
+}
+
+void PostersTest::flipPosterClear() {
+    QWidget* w = openFlip();
+    for (const char* name : {"正面图", "反面图", "链接地址"}) setBox(w, name, "x");
+    setBox(w, "尺寸", "321");
+    clickButton(w, "按钮1");
+    env.messages.clear();
+    clickButton(w, "按钮2");
+    for (const char* name : {"正面图", "反面图", "链接地址", "编辑框13"}) QVERIFY(boxText(w, name).isEmpty());
+    QCOMPARE(boxText(w, "尺寸"), QStringLiteral("321"));
+    QCOMPARE(boxText(w, "模板占位"), QStringLiteral("460"));
+    QVERIFY(env.messages.isEmpty());
 }
 
 VANTRELO_TEST_MAIN(PostersTest)

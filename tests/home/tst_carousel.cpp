@@ -44,6 +44,9 @@ private slots:
     void singleBoxButtons();
     void copyBeforeGenerating();
     void panelScrolls();
+    void codeModuleWindow();
+    void codeModuleCarousel();
+    void codeModuleListOperations();
 
 private:
     QWidget* open() { return openWindow(WindowId::FullScreenCarouselGenerator); }
@@ -460,6 +463,71 @@ void CarouselTest::panelScrolls() {
     QCOMPARE(panel->pos(), QPoint(0, -100));
     bar->setValue(0);
     QCOMPARE(panel->pos(), QPoint(0, 0));
+}
+
+void CarouselTest::codeModuleWindow() {
+    QWidget* w = openWindow(WindowId::CodeModuleCarouselGenerator);
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("添加代码模块做_全屏轮播"));
+    QCOMPARE(w->size(), QSize(958, 324));
+    QTreeWidget* l = list(w);
+    QCOMPARE(l->columnCount(), 3);
+    QCOMPARE(l->headerItem()->text(0), QStringLiteral("模块的名称 标记"));
+    QCOMPARE(l->columnWidth(0), 300);
+    QCOMPARE(l->columnWidth(2), 0);
+    QVERIFY(!boxText(w, "编辑框11").isEmpty());
+    QCOMPARE(boxText(w, "标签7"), QStringLiteral("备注：宽屏代码的总尺寸为  1920  ×  500"));
+    QVERIFY(!control(w, "分组框1")->isVisible());
+}
+
+void CarouselTest::codeModuleCarousel() {
+    QWidget* w = openWindow(WindowId::CodeModuleCarouselGenerator);
+    setBox(w, "编辑框11", "L.png");
+    setBox(w, "编辑框13", "R.png");
+    clickButton(w, "按钮4");  // no slides yet: the frame with empty lists
+    QVERIFY(boxText(w, "编辑框5").contains("padding:0px;\">\r\n</ul></div>"));
+    for (const char* slide : {"A", "B"}) {
+        setBox(w, "编辑框_代码1", QStringLiteral("<p>%1</p>").arg(slide));
+        setBox(w, "编辑框_代码2", QStringLiteral("t%1.jpg").arg(slide));
+        setBox(w, "编辑框_代码3", slide);
+        clickButton(w, "按钮1");
+    }
+    clickButton(w, "按钮4");
+    clickButton(w, "按钮4");
+    QCOMPARE(boxText(w, "编辑框5"), expectedText("code_module_carousel.html"));
+    QCOMPARE(env.lastMessage(), QStringLiteral("代码生成成功！要获取代码请点击复制！"));
+    QVERIFY(Clipboard::text().isEmpty());
+    clickButton(w, "按钮5");
+    QCOMPARE(Clipboard::text(), expectedText("code_module_carousel.html"));
+    QCOMPARE(env.lastMessage(), QStringLiteral("代码已经复制到剪切板!"));
+}
+
+void CarouselTest::codeModuleListOperations() {
+    QWidget* w = openWindow(WindowId::CodeModuleCarouselGenerator);
+    QTreeWidget* l = list(w);
+    clickButton(w, "按钮1");  // nothing pasted: nothing happens
+    QCOMPARE(l->topLevelItemCount(), 0);
+    QVERIFY(env.messages.isEmpty());
+    setBox(w, "编辑框_代码1", "<div>one</div>");
+    setBox(w, "编辑框_代码2", "t1");
+    clickButton(w, "按钮1");
+    QCOMPARE(l->topLevelItemCount(), 1);
+    QCOMPARE(l->topLevelItem(0)->text(1), QStringLiteral("<div>one</div>"));
+    QCOMPARE(env.messageTexts(), QStringList{"亲！您没有输入全屏模块的代码哦奥o(∩_∩)o "});
+    clickButton(w, "按钮1_清空1");
+    clickButton(w, "按钮1_清空2");
+    QVERIFY(boxText(w, "编辑框_代码1").isEmpty());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
+    QTRY_COMPARE(env.lastMessage(), QStringLiteral("此行代码已经回复到输入框中！"));
+    QCOMPARE(boxText(w, "编辑框_代码1"), QStringLiteral("<div>one</div>"));
+    QCOMPARE(boxText(w, "编辑框_代码2"), QStringLiteral("t1"));
+    setBox(w, "编辑框_代码3", "首屏");
+    clickButton(w, "按钮2");
+    QCOMPARE(l->topLevelItem(0)->text(0), QStringLiteral("首屏"));
+    clickButton(w, "按钮3");
+    QCOMPARE(l->topLevelItemCount(), 0);
+    QCOMPARE(env.messageTexts().mid(1), (QStringList{"清空成功！", "清空成功！", "此行代码已经回复到输入框中！",
+                                                      "修改成功！", "删除成功！"}));
 }
 
 VANTRELO_TEST_MAIN(CarouselTest)

@@ -8,7 +8,9 @@
 #include "HomeTestKit.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
+#include "generators/home/CarouselEffectGallery.h"
 #include "generators/home/FullScreenCarouselGenerator.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/Clipboard.h"
 #include "platform/controls/Canvas.h"
 #include "platform/controls/ColorSelector.h"
@@ -47,6 +49,12 @@ private slots:
     void codeModuleWindow();
     void codeModuleCarousel();
     void codeModuleListOperations();
+    void galleryLayout();
+    void galleryPresets_data();
+    void galleryPresets();
+    void galleryFadeThenOther();
+    void galleryHideShowAndOnlyOne();
+    void galleryScrolls();
 
 private:
     QWidget* open() { return openWindow(WindowId::FullScreenCarouselGenerator); }
@@ -528,6 +536,95 @@ void CarouselTest::codeModuleListOperations() {
     QCOMPARE(l->topLevelItemCount(), 0);
     QCOMPARE(env.messageTexts().mid(1), (QStringList{"清空成功！", "清空成功！", "此行代码已经回复到输入框中！",
                                                       "修改成功！", "删除成功！"}));
+}
+
+void CarouselTest::galleryLayout() {
+    QWidget* g = openWindow(WindowId::CarouselEffectGallery);
+    QVERIFY(g);
+    QCOMPARE(g->size(), QSize(1084, 377));
+    QCOMPARE(g->windowTitle().trimmed(), QString());
+    QCOMPARE(control(g, "图片框21")->size(), QSize(1032, 675));
+    QCOMPARE(boxText(g, "按钮1"), QStringLiteral("隐藏"));
+    QCOMPARE(boxText(g, "按钮2"), QStringLiteral("全显"));
+    // Grid order: row by row, left to right; the last row's labels cross over.
+    const QList<int> pictures{1, 2, 3, 4, 8, 7, 6, 5, 16, 15, 14, 13, 12, 11, 10, 9, 20, 19, 18, 17, 22, 23, 24, 25};
+    const QList<int> labels{1, 2, 3, 4, 8, 7, 6, 5, 16, 15, 14, 13, 12, 11, 10, 9, 20, 19, 18, 17, 24, 23, 22, 21};
+    for (int i = 0; i < 24; ++i) {
+        auto* picture = control<PictureBox>(g, QStringLiteral("图片框%1").arg(pictures[i]));
+        auto* label = control<QLabel>(g, QStringLiteral("标签%1").arg(labels[i]));
+        QVERIFY(picture && label);
+        QCOMPARE(picture->size(), QSize(240, 80));
+        QCOMPARE(picture->pos(), QPoint(10 + (i % 4) * 255, 40 + (i / 4) * 105));
+        QCOMPARE(label->pos(), picture->pos() + QPoint(0, 82));
+        QCOMPARE(label->text(), QString::fromUtf8(CarouselEffectGallery::presets()[i].caption));
+        QVERIFY(!picture->pixmap().isNull());
+    }
+}
+
+void CarouselTest::galleryPresets_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < CarouselEffectGallery::presets().size(); ++i)
+        QTest::newRow(CarouselEffectGallery::presets()[i].caption) << i;
+}
+
+void CarouselTest::galleryPresets() {
+    QFETCH(int, index);
+    const EffectPreset& p = CarouselEffectGallery::presets()[index];
+    QWidget* g = openWindow(WindowId::CarouselEffectGallery);
+    QTest::mousePress(control(g, QStringLiteral("图片框%1").arg(p.picture)), Qt::LeftButton);
+    QWidget* w = WindowRegistry::instance().find(WindowId::FullScreenCarouselGenerator);
+    QVERIFY(w);
+    QCOMPARE(control<QComboBox>(w, "组合框1")->currentIndex(), p.effectItem);
+    QCOMPARE(boxText(w, "滚动方式"), QString::fromLatin1(p.scrollWord));
+    QCOMPARE(control<QComboBox>(w, "组合框2")->currentIndex(), p.easingItem);
+    QCOMPARE(boxText(w, "动画效果"), QString::fromLatin1(p.easingWord));
+    QCOMPARE(control<QComboBox>(w, "组合框2")->isEnabled(), QLatin1String(p.scrollWord) != QLatin1String("fade"));
+    // The words reach the configuration of the generated module.
+    clickButton(w, "按钮4");
+    QVERIFY(boxText(w, "编辑框5").contains(QStringLiteral("{'effect':'%1','easing':'%2',").arg(p.scrollWord, p.easingWord)));
+}
+
+void CarouselTest::galleryFadeThenOther() {
+    QWidget* g = openWindow(WindowId::CarouselEffectGallery);
+    QWidget* w = open();
+    setBox(w, "大图高", "321");
+    QTest::mousePress(control(g, "图片框14"), Qt::LeftButton);  // 渐隐渐显
+    QCOMPARE(WindowRegistry::instance().find(WindowId::FullScreenCarouselGenerator), w);  // the open one, no second
+    QCOMPARE(boxText(w, "大图高"), QStringLiteral("321"));
+    auto* easing = control<QComboBox>(w, "组合框2");
+    QCOMPARE(easing->currentText(), QStringLiteral("原始匀速"));
+    QVERIFY(!easing->isEnabled());
+    QTest::mousePress(control(g, "图片框5"), Qt::LeftButton);  // 垂直滚动-先慢后快（强）
+    QCOMPARE(boxText(w, "滚动方式"), QStringLiteral("scrolly"));
+    QCOMPARE(boxText(w, "动画效果"), QStringLiteral("easeInStrong"));
+    QVERIFY(!easing->isEnabled());  // only the window's own combo enables it again
+    QVERIFY(g->isVisible());
+}
+
+void CarouselTest::galleryHideShowAndOnlyOne() {
+    QWidget* g = openWindow(WindowId::CarouselEffectGallery);
+    clickButton(g, "按钮1");
+    for (int n : {1, 9, 20, 25}) QVERIFY(!control(g, QStringLiteral("图片框%1").arg(n))->isVisible());
+    QVERIFY(control(g, "标签21")->isVisible());
+    QTest::mousePress(control(g, "标签21"), Qt::LeftButton);  // goes with 图片框25
+    QVERIFY(control(g, "图片框25")->isVisible());
+    QVERIFY(!control(g, "图片框21")->isHidden());  // the panel stays
+    QVERIFY(!control(g, "图片框22")->isVisible());
+    QTest::mousePress(control(g, "图片框25"), Qt::LeftButton);
+    QWidget* w = WindowRegistry::instance().find(WindowId::FullScreenCarouselGenerator);
+    QVERIFY(w);
+    QCOMPARE(boxText(w, "滚动方式"), QStringLiteral("scrollx"));
+    QCOMPARE(boxText(w, "动画效果"), QStringLiteral("easeNone"));
+    clickButton(g, "按钮2");
+    for (int n : {1, 9, 20, 22}) QVERIFY(control(g, QStringLiteral("图片框%1").arg(n))->isVisible());
+}
+
+void CarouselTest::galleryScrolls() {
+    QWidget* g = openWindow(WindowId::CarouselEffectGallery);
+    auto* bar = control<QScrollBar>(g, "纵向滚动条1");
+    QCOMPARE(bar->maximum(), 337);
+    bar->setValue(bar->maximum());
+    QCOMPARE(control(g, "图片框21")->geometry(), QRect(0, -337, 1032, 675));
 }
 
 VANTRELO_TEST_MAIN(CarouselTest)

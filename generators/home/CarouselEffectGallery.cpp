@@ -104,7 +104,9 @@ void CarouselEffectGallery::ShowOnlyPreview(PictureBox* picture) {
 }
 
 bool CarouselEffectGallery::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        if (PictureBox* picture = m_pictureOfLabel.value(qobject_cast<QLabel*>(watched))) ShowOnlyPreview(picture);
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (PictureBox* picture = m_pictureOfLabel.value(qobject_cast<QLabel*>(watched)))
+            ShowOnlyPreview(picture);
     return QWidget::eventFilter(watched, event);
 }

@@ -58,7 +58,8 @@ struct CarouselForm {
     FORM_CONTROL(QComboBox, 组合框3);
     FORM_CONTROL(QPushButton, 按钮35);
     FORM_CONTROL(QCheckBox, 选择框1);
-    const std::array<QGroupBox*, 6> pictureGroups = formControls6<QGroupBox>(window, QStringLiteral("图片组"));
+    const std::array<QGroupBox*, 6> pictureGroups =
+        formControls6<QGroupBox>(window, QStringLiteral("图片组"));
     const std::array<QPushButton*, 6> addButtons =
         formControls6<QPushButton>(window, QStringLiteral("按钮"), QStringLiteral("个图"));
     const std::array<QLineEdit*, 6> links = formControls6<QLineEdit>(window, QStringLiteral("商品链接"));

@@ -17,7 +17,8 @@ CodeModuleCarouselGenerator::CodeModuleCarouselGenerator(QWidget* parent)
     ui->编辑框13->setText(Addresses::of(QStringLiteral("home.sample.arrowRight")));
     ui->超级链接框1->setAddress(Addresses::of(QStringLiteral("home.codeModule.arrowDownload")));
     m_slides = std::make_unique<SlideList>(
-        ui->超级列表框1, SlideList::Boxes{ui->编辑框_代码1, ui->编辑框_代码2, ui->编辑框_代码3, ui->编辑框5}, 300);
+        ui->超级列表框1, SlideList::Boxes{ui->编辑框_代码1, ui->编辑框_代码2, ui->编辑框_代码3, ui->编辑框5},
+        300);
 
     connect(ui->按钮1, &QPushButton::clicked, this, [this] { m_slides->addModuleRow(); });
     connect(ui->按钮2, &QPushButton::clicked, this, [this] { m_slides->updateModuleRow(); });
@@ -42,7 +43,7 @@ void CodeModuleCarouselGenerator::GenerateModuleCarouselCode() {
         ui->编辑框3->appendText(joinPieces({ui->编辑框2, row.code, ui->编辑框6}));
         ui->编辑框4->appendText(joinPieces({ui->编辑框7, row.thumbnail, ui->编辑框8}));
     }
-    ui->编辑框5->appendText(joinPieces({ui->编辑框1, ui->编辑框11, ui->编辑框12, ui->编辑框13, ui->编辑框14, ui->编辑框3,
-                                       ui->编辑框9, ui->编辑框4, ui->编辑框10}));
+    ui->编辑框5->appendText(joinPieces({ui->编辑框1, ui->编辑框11, ui->编辑框12, ui->编辑框13, ui->编辑框14,
+                                        ui->编辑框3, ui->编辑框9, ui->编辑框4, ui->编辑框10}));
     MessageBox::show(QStringLiteral("代码生成成功！要获取代码请点击复制！"));
 }

@@ -20,12 +20,13 @@ FlipPosterGenerator::FlipPosterGenerator(QWidget* parent)
 FlipPosterGenerator::~FlipPosterGenerator() = default;
 
 void FlipPosterGenerator::GenerateFlipPosterCode() {
-    assembleFragments(ui->编辑框13,
-                      {ui->编辑框1, ui->模板占位, ui->编辑框2, ui->编辑框3, ui->居中调节, ui->编辑框2, ui->编辑框4, ui->尺寸,
-                       ui->编辑框5, ui->编辑框2, ui->编辑框6, ui->链接地址, ui->编辑框7, ui->正面图, ui->编辑框8, ui->编辑框9,
-                       ui->编辑框2, ui->编辑框10, ui->编辑框6, ui->链接地址, ui->编辑框7, ui->反面图, ui->编辑框8, ui->编辑框11,
-                       ui->编辑框2, ui->编辑框12},
-                      QStringLiteral("代码已经复制到剪切板，直接黏贴到淘宝上即可！"));
+    assembleFragments(
+        ui->编辑框13,
+        {ui->编辑框1, ui->模板占位, ui->编辑框2,  ui->编辑框3,  ui->居中调节, ui->编辑框2,  ui->编辑框4,
+         ui->尺寸,    ui->编辑框5,  ui->编辑框2,  ui->编辑框6,  ui->链接地址, ui->编辑框7,  ui->正面图,
+         ui->编辑框8, ui->编辑框9,  ui->编辑框2,  ui->编辑框10, ui->编辑框6,  ui->链接地址, ui->编辑框7,
+         ui->反面图,  ui->编辑框8,  ui->编辑框11, ui->编辑框2,  ui->编辑框12},
+        QStringLiteral("代码已经复制到剪切板，直接黏贴到淘宝上即可！"));
 }
 
 void FlipPosterGenerator::ClearFlipPosterInputs() {

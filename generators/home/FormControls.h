@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <array>
 
 // Controls of a window form found by their names, for code that serves several windows

@@ -25,6 +25,10 @@ FullScreenCarouselWindow::SlideCodes& FullScreenCarouselGenerator::fixedSlideCod
     return globals()->carouselFixedSlideCodes;
 }
 
-void FullScreenCarouselGenerator::SetPanelScrollRange() { ui->纵向滚动条1->setMaximum(ui->图片框2->height() / 2); }
+void FullScreenCarouselGenerator::SetPanelScrollRange() {
+    ui->纵向滚动条1->setMaximum(ui->图片框2->height() / 2);
+}
 
-void FullScreenCarouselGenerator::ScrollPanel(int position) { ui->图片框2->move(ui->图片框2->x(), -position); }
+void FullScreenCarouselGenerator::ScrollPanel(int position) {
+    ui->图片框2->move(ui->图片框2->x(), -position);
+}

@@ -2,8 +2,8 @@
 
 #include "common/BoxText.h"
 #include "common/Fragments.h"
-#include "common/TextRoutines.h"
 #include "common/Piece.h"
+#include "common/TextRoutines.h"
 #include "generators/home/CarouselForm.h"
 #include "platform/Http.h"
 #include "platform/MessageBox.h"
@@ -12,9 +12,9 @@
 namespace {
 // Item → word of the effect and easing combos.
 const QStringList scrollWords{"none", "fade", "scrollx", "scrolly"};
-const QStringList easingWords{"easeNone",   "easeBoth",   "easeOut",    "easeOutStrong", "easeIn",
+const QStringList easingWords{"easeNone",     "easeBoth",   "easeOut",   "easeOutStrong", "easeIn",
                               "easeInStrong", "bounceBoth", "bounceOut", "bounceIn",      "backOut",
-                              "backIn",     "elasticOut", "elasticIn",  "easeBothStrong"};
+                              "backIn",       "elasticOut", "elasticIn", "easeBothStrong"};
 // Buttons of picture groups 1..6: clear link, clear picture, clear thumbnail, picture ↓ thumbnail.
 constexpr int groupButtons[6][4] = {{10, 11, 12, 9},  {15, 14, 13, 16}, {19, 18, 17, 20},
                                     {23, 22, 21, 24}, {27, 26, 25, 28}, {31, 30, 29, 32}};
@@ -29,8 +29,8 @@ void FullScreenCarouselWindow::wire() {
     loadFragments(this, QStringLiteral("FullScreenCarouselGenerator"));
     form = std::make_unique<CarouselForm>(this);
     CarouselForm& f = *form;
-    slides = std::make_unique<SlideList>(f.超级列表框1,
-                                         SlideList::Boxes{f.编辑框_代码1, f.编辑框_代码2, f.编辑框_代码3, f.编辑框5}, 100);
+    slides = std::make_unique<SlideList>(
+        f.超级列表框1, SlideList::Boxes{f.编辑框_代码1, f.编辑框_代码2, f.编辑框_代码3, f.编辑框5}, 100);
     f.超级链接框1->setAddress(Addresses::of(QStringLiteral("home.carousel.arrowDownload")));
     f.超级链接框2->setAddress(Addresses::of(QStringLiteral("home.carousel.arrowBrowse")));
 
@@ -56,24 +56,28 @@ void FullScreenCarouselWindow::wire() {
     connect(f.生成时间1, &QPushButton::clicked, this, &FullScreenCarouselWindow::CountdownBlockBuilder);
 
     for (int k = 0; k < 6; ++k) {
-        const auto button = [this](int n) { return formControl<QPushButton>(this, QStringLiteral("按钮%1").arg(n)); };
+        const auto button = [this](int n) {
+            return formControl<QPushButton>(this, QStringLiteral("按钮%1").arg(n));
+        };
         connect(button(groupButtons[k][0]), &QPushButton::clicked, f.links[k], &QLineEdit::clear);
         connect(button(groupButtons[k][1]), &QPushButton::clicked, f.pictures[k], &QLineEdit::clear);
         connect(button(groupButtons[k][2]), &QPushButton::clicked, f.thumbnails[k], &QLineEdit::clear);
-        connect(button(groupButtons[k][3]), &QPushButton::clicked, this, [this, k] { CopyBigUrlToThumbnail(k + 1); });
+        connect(button(groupButtons[k][3]), &QPushButton::clicked, this,
+                [this, k] { CopyBigUrlToThumbnail(k + 1); });
     }
     connect(f.按钮33, &QPushButton::clicked, f.左箭头, &QLineEdit::clear);
     connect(f.按钮34, &QPushButton::clicked, f.右箭头, &QLineEdit::clear);
     connect(f.按钮6, &QPushButton::clicked, f.链接1, &QLineEdit::clear);
     connect(f.按钮7, &QPushButton::clicked, f.图片1, &QLineEdit::clear);
-    connect(f.按钮8, &QPushButton::clicked, this, [this] { form->编辑框_代码2->setText(form->图片1->text()); });
+    connect(f.按钮8, &QPushButton::clicked, this,
+            [this] { form->编辑框_代码2->setText(form->图片1->text()); });
     connect(f.按钮1_清空2, &QPushButton::clicked, this, [this] { slides->clearThumbnailUrl(); });
     connect(f.按钮1_清空1, &QPushButton::clicked, this, [this] { slides->clearModuleCode(); });
 }
 
 QString FullScreenCarouselWindow::slideCode(QWidget* link, QWidget* picture) const {
-    return joinPieces({"<a href=\"", link, "\" target=\"_blank\"><img src=\"", picture, "\" width=\"", form->大图宽,
-                       "px\" height=\"", form->大图高, "px\" border=\"0px\"></a>"});
+    return joinPieces({"<a href=\"", link, "\" target=\"_blank\"><img src=\"", picture, "\" width=\"",
+                       form->大图宽, "px\" height=\"", form->大图高, "px\" border=\"0px\"></a>"});
 }
 
 void FullScreenCarouselWindow::BuildFixedSlides() {
@@ -211,30 +215,75 @@ void FullScreenCarouselWindow::writeModule() {
 
     f.箭头左汇总->appendText(joinPieces({f.片段_箭头左, f.左箭头, "\"></div>\r\n</div>"}));
     f.箭头右汇总->appendText(joinPieces({f.片段_箭头右, f.右箭头, "\"></div>"}));
-    f.编辑框9->appendText(joinPieces({f.片段_缩略栏头, f.大图宽, f.片段_缩略栏3, f.小图距离左, "px;top:", f.小图距离顶,
-                                     f.片段_缩略栏7, f.编辑框48, "px;height:", f.编辑框50, f.片段_缩略栏11, f.导航透明度,
-                                     ";\">"}));
+    f.编辑框9->appendText(joinPieces({f.片段_缩略栏头, f.大图宽, f.片段_缩略栏3, f.小图距离左,
+                                      "px;top:", f.小图距离顶, f.片段_缩略栏7, f.编辑框48,
+                                      "px;height:", f.编辑框50, f.片段_缩略栏11, f.导航透明度, ";\">"}));
     f.编辑框2->appendText(joinPieces({"<li style=\"width:", f.大图宽, "px;height:", f.大图高,
-                                     "px;padding:0px;margin:0px;\">", f.倒计时_汇总}));
+                                      "px;padding:0px;margin:0px;\">", f.倒计时_汇总}));
 
     for (const SlideRow& row : slides->rowsFromLast()) {
         f.编辑框3->appendText(joinPieces({f.编辑框2, row.code, "</li>"}));
-        f.编辑框4->appendText(joinPieces({f.片段_缩略项1, f.编辑框57, f.片段_缩略项3, f.编辑框59, "px;\"><img src=\"",
-                                         row.thumbnail, "\" width=\"", f.小图宽, "px\" height=\"", f.小图高,
-                                         "px\" border=\"", f.编辑框64, f.片段_缩略项13, f.编辑框66,
-                                         // the border as browsers read it, then the transparency
-                                         "px 0;border:solid ", f.小图边框宽度, "px ", f.编辑框75, ";opacity:",
-                                         f.小图透明, ";\"></li>"}));
+        f.编辑框4->appendText(joinPieces(
+            {f.片段_缩略项1, f.编辑框57, f.片段_缩略项3, f.编辑框59, "px;\"><img src=\"", row.thumbnail,
+             "\" width=\"", f.小图宽, "px\" height=\"", f.小图高, "px\" border=\"", f.编辑框64,
+             f.片段_缩略项13, f.编辑框66,
+             // the border as browsers read it, then the transparency
+             "px 0;border:solid ", f.小图边框宽度, "px ", f.编辑框75, ";opacity:", f.小图透明, ";\"></li>"}));
     }
 
-    f.编辑框5->appendText(joinPieces({
-        f.片段_模块1, f.大图高, f.片段_模块3, f.大图宽, "px;height:", f.大图高, f.片段_模块7, f.大图宽, "px;height:",
-        f.大图高, f.片段_模块11, f.居中, f.片段_模块13, f.滚动方式, "','easing':'", f.动画效果, "','interval':",
-        f.停留时长, ",'duration':", f.切换速度, f.片段_模块21, f.大图宽, f.片段_模块23,
-        f.片段_弹出头, f.大图宽, f.片段_弹出对齐, f.大图宽, "','offset':[-", f.编辑框31, f.片段_弹出尾, f.箭头左汇总,
-        f.片段_弹出头, f.大图宽, f.片段_弹出对齐, f.大图宽, "','offset':[", f.编辑框31, f.片段_弹出尾, f.箭头右汇总,
-        "</div>", "<div style=\"height:", f.大图高, "px;width:", f.大图宽, f.片段_模块45, f.大图宽, f.片段_模块47,
-        f.大图高, "px;width:", f.大图宽, f.片段_模块51, f.编辑框3, f.编辑框9, f.编辑框4, f.片段_模块尾}));
+    f.编辑框5->appendText(joinPieces({f.片段_模块1,
+                                      f.大图高,
+                                      f.片段_模块3,
+                                      f.大图宽,
+                                      "px;height:",
+                                      f.大图高,
+                                      f.片段_模块7,
+                                      f.大图宽,
+                                      "px;height:",
+                                      f.大图高,
+                                      f.片段_模块11,
+                                      f.居中,
+                                      f.片段_模块13,
+                                      f.滚动方式,
+                                      "','easing':'",
+                                      f.动画效果,
+                                      "','interval':",
+                                      f.停留时长,
+                                      ",'duration':",
+                                      f.切换速度,
+                                      f.片段_模块21,
+                                      f.大图宽,
+                                      f.片段_模块23,
+                                      f.片段_弹出头,
+                                      f.大图宽,
+                                      f.片段_弹出对齐,
+                                      f.大图宽,
+                                      "','offset':[-",
+                                      f.编辑框31,
+                                      f.片段_弹出尾,
+                                      f.箭头左汇总,
+                                      f.片段_弹出头,
+                                      f.大图宽,
+                                      f.片段_弹出对齐,
+                                      f.大图宽,
+                                      "','offset':[",
+                                      f.编辑框31,
+                                      f.片段_弹出尾,
+                                      f.箭头右汇总,
+                                      "</div>",
+                                      "<div style=\"height:",
+                                      f.大图高,
+                                      "px;width:",
+                                      f.大图宽,
+                                      f.片段_模块45,
+                                      f.大图宽,
+                                      f.片段_模块47,
+                                      f.大图高,
+                                      "px;width:",
+                                      f.大图宽,
+                                      f.片段_模块51,
+                                      f.编辑框3,
+                                      f.编辑框9,
+                                      f.编辑框4,
+                                      f.片段_模块尾}));
 }
-
-QString FullScreenCarouselWindow::countdownBlock() const { return form->倒计时_汇总->text(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <array>
 #include <memory>
 #include <optional>
@@ -19,9 +18,6 @@ class FullScreenCarouselWindow : public QWidget {
 public:
     ~FullScreenCarouselWindow() override;
 
-    // The countdown block as the window builds it (also used by generation).
-    QString countdownBlock() const;
-
 protected:
     explicit FullScreenCarouselWindow(QWidget* parent);
     void wire();
@@ -35,7 +31,6 @@ protected slots:
     virtual void GenerateCarouselCode();
     // The button "关闭时间设置".
     virtual void CloseCountdownSettings();
-
 
 protected:
     void BuildFixedSlides();

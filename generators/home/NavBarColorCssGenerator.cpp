@@ -22,7 +22,8 @@ NavBarColorCssGenerator::NavBarColorCssGenerator(QWidget* parent)
         {ui->颜色选择器9, ui->一级下拉菜单背景图},  {ui->颜色选择器10, ui->鼠标移至下拉菜单背景图},
         {ui->颜色选择器11, ui->二级下拉菜单背景图}, {ui->颜色选择器12, ui->鼠标移至二级下拉菜单背景图}};
     for (const auto& [selector, box] : picks)
-        connect(selector, &ColorSelector::colorChosen, box, [box](quint32 c) { box->setText(ColorToWebHex(c)); });
+        connect(selector, &ColorSelector::colorChosen, box,
+                [box](quint32 c) { box->setText(ColorToWebHex(c)); });
     connect(ui->颜色选择器5, &ColorSelector::colorChosen, this,
             [this](quint32 c) { ui->画板1->setBackgroundColor(colorOf(c)); });
     connect(ui->画板1, &Canvas::pressed, this, [this] { PreviewNavHover(true); });
@@ -37,8 +38,8 @@ void NavBarColorCssGenerator::PreviewNavHover(bool pressed) {
 }
 
 bool NavBarColorCssGenerator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->画板1 && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    if (watched == ui->画板1 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         PreviewNavHover(false);
     return NavBarCssGenerator::eventFilter(watched, event);
 }

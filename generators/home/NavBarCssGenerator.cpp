@@ -21,7 +21,8 @@ void NavBarCssGenerator::wire(QWidget* output) {
     const QStringList links{"home.navbar.screenshot", "home.navbar.templates", "home.navbar.about",
                             "home.navbar.service1",   "home.navbar.service2",  "home.navbar.cropVideo"};
     for (int i = 0; i < links.size(); ++i)
-        formControl<HyperlinkLabel>(this, QStringLiteral("超级链接框%1").arg(i + 1))->setAddress(Addresses::of(links[i]));
+        formControl<HyperlinkLabel>(this, QStringLiteral("超级链接框%1").arg(i + 1))
+            ->setAddress(Addresses::of(links[i]));
 
     connect(form->按钮1, &QPushButton::clicked, this, &NavBarCssGenerator::GenerateNavCss);
     connect(form->按钮2, &QPushButton::clicked, this, &NavBarCssGenerator::ClearNavInputs);
@@ -32,7 +33,8 @@ void NavBarCssGenerator::wire(QWidget* output) {
                                                            {form->颜色选择器3, form->二级下拉菜单文字颜色},
                                                            {form->颜色选择器4, form->一级下拉菜单文字颜色}};
     for (const auto& [selector, box] : picks)
-        connect(selector, &ColorSelector::colorChosen, box, [box](quint32 c) { box->setText(ColorToWebHex(c)); });
+        connect(selector, &ColorSelector::colorChosen, box,
+                [box](quint32 c) { box->setText(ColorToWebHex(c)); });
 }
 
 void NavBarCssGenerator::GenerateNavCss() {
@@ -42,15 +44,16 @@ void NavBarCssGenerator::GenerateNavCss() {
     // Only the picture rules name the bar's background inside the comment.
     if (pictures) pieces << f.导航背景图 << f.fragment(3);
     pieces << f.导航背景图 << f.fragment(4) << f.导航背景图 << f.fragment(5) << f.导航背景图 << f.fragment(6)
-           << f.所有分类背景图 << f.fragment(7) << f.鼠标移至所有分类背景图 << f.fragment(8) << f.所有分类文字颜色
-           << f.fragment(9) << f.鼠标移至导航背景图 << f.fragment(10) << f.导航文字颜色 << f.fragment(11)
-           << f.一级下拉菜单背景图 << f.fragment(12) << f.一级下拉菜单背景图 << f.fragment(13) << f.一级下拉菜单文字颜色
-           << f.fragment(14) << f.导航文字颜色 << f.fragment(15) << f.一级下拉菜单背景图 << f.fragment(16)
-           << f.一级下拉菜单文字颜色 << f.fragment(17) << f.一级下拉菜单背景图 << f.fragment(18) << f.导航文字颜色
-           << f.fragment(19) << f.一级下拉菜单背景图 << f.fragment(20)
-           << (pictures ? f.一级下拉菜单背景图 : f.二级下拉菜单背景图) << f.fragment(21) << f.二级下拉菜单文字颜色
-           << f.fragment(22) << f.鼠标移至下拉菜单背景图 << f.fragment(23) << f.二级下拉菜单背景图 << f.fragment(24)
-           << f.鼠标移至二级下拉菜单背景图 << f.fragment(25);
+           << f.所有分类背景图 << f.fragment(7) << f.鼠标移至所有分类背景图 << f.fragment(8)
+           << f.所有分类文字颜色 << f.fragment(9) << f.鼠标移至导航背景图 << f.fragment(10) << f.导航文字颜色
+           << f.fragment(11) << f.一级下拉菜单背景图 << f.fragment(12) << f.一级下拉菜单背景图
+           << f.fragment(13) << f.一级下拉菜单文字颜色 << f.fragment(14) << f.导航文字颜色 << f.fragment(15)
+           << f.一级下拉菜单背景图 << f.fragment(16) << f.一级下拉菜单文字颜色 << f.fragment(17)
+           << f.一级下拉菜单背景图 << f.fragment(18) << f.导航文字颜色 << f.fragment(19)
+           << f.一级下拉菜单背景图 << f.fragment(20)
+           << (pictures ? f.一级下拉菜单背景图 : f.二级下拉菜单背景图) << f.fragment(21)
+           << f.二级下拉菜单文字颜色 << f.fragment(22) << f.鼠标移至下拉菜单背景图 << f.fragment(23)
+           << f.二级下拉菜单背景图 << f.fragment(24) << f.鼠标移至二级下拉菜单背景图 << f.fragment(25);
     assembleFragments(m_output, pieces, QStringLiteral("代码已经复制到剪切板，直接黏贴到淘宝上即可！"));
 }
 

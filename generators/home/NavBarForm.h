@@ -32,9 +32,9 @@ struct NavBarForm {
     FORM_CONTROL(ColorSelector, 颜色选择器3);
     FORM_CONTROL(ColorSelector, 颜色选择器4);
 
-    QLineEdit* const inputs[12] = {导航背景图,         鼠标移至导航背景图,       导航文字颜色,
-                                   所有分类背景图,     鼠标移至所有分类背景图,   所有分类文字颜色,
-                                   一级下拉菜单背景图, 鼠标移至下拉菜单背景图,   一级下拉菜单文字颜色,
+    QLineEdit* const inputs[12] = {导航背景图,         鼠标移至导航背景图,         导航文字颜色,
+                                   所有分类背景图,     鼠标移至所有分类背景图,     所有分类文字颜色,
+                                   一级下拉菜单背景图, 鼠标移至下拉菜单背景图,     一级下拉菜单文字颜色,
                                    二级下拉菜单背景图, 鼠标移至二级下拉菜单背景图, 二级下拉菜单文字颜色};
 
     // Fragment n of the rules (the colour window has no fragment 3).

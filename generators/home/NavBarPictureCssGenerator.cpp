@@ -6,7 +6,8 @@
 REGISTER_WINDOW(NavBarPictureCssGenerator)
 
 NavBarPictureCssGenerator::NavBarPictureCssGenerator(QWidget* parent)
-    : NavBarCssGenerator(Backgrounds::Pictures, parent), ui(std::make_unique<Ui::NavBarPictureCssGenerator>()) {
+    : NavBarCssGenerator(Backgrounds::Pictures, parent),
+      ui(std::make_unique<Ui::NavBarPictureCssGenerator>()) {
     ui->setupUi(this);
     wire(ui->编辑框37);
 }

@@ -26,18 +26,19 @@ QPixmap samplePosterPicture(QSize size, const QString& caption) {
 namespace {
 QEasingCurve::Type curveOf(const QString& word) {
     static const QHash<QString, QEasingCurve::Type> curves{
-        {"easeNone", QEasingCurve::Linear},         {"easeBoth", QEasingCurve::InOutQuad},
-        {"easeOut", QEasingCurve::OutQuad},         {"easeOutStrong", QEasingCurve::OutQuart},
-        {"easeIn", QEasingCurve::InQuad},           {"easeInStrong", QEasingCurve::InQuart},
-        {"bounceBoth", QEasingCurve::InOutBounce},  {"bounceOut", QEasingCurve::OutBounce},
-        {"bounceIn", QEasingCurve::InBounce},       {"backOut", QEasingCurve::OutBack},
-        {"backIn", QEasingCurve::InBack},           {"elasticOut", QEasingCurve::OutElastic},
-        {"elasticIn", QEasingCurve::InElastic},     {"easeBothStrong", QEasingCurve::InOutQuart}};
+        {"easeNone", QEasingCurve::Linear},        {"easeBoth", QEasingCurve::InOutQuad},
+        {"easeOut", QEasingCurve::OutQuad},        {"easeOutStrong", QEasingCurve::OutQuart},
+        {"easeIn", QEasingCurve::InQuad},          {"easeInStrong", QEasingCurve::InQuart},
+        {"bounceBoth", QEasingCurve::InOutBounce}, {"bounceOut", QEasingCurve::OutBounce},
+        {"bounceIn", QEasingCurve::InBounce},      {"backOut", QEasingCurve::OutBack},
+        {"backIn", QEasingCurve::InBack},          {"elasticOut", QEasingCurve::OutElastic},
+        {"elasticIn", QEasingCurve::InElastic},    {"easeBothStrong", QEasingCurve::InOutQuart}};
     return curves.value(word, QEasingCurve::Linear);
 }
 }  // namespace
 
-QPixmap effectPreviewPicture(QSize size, const QString& scrollWord, const QString& easingWord, const QString& caption) {
+QPixmap effectPreviewPicture(QSize size, const QString& scrollWord, const QString& easingWord,
+                             const QString& caption) {
     QPixmap pixmap(size);
     pixmap.fill(QColor(0x2B, 0x3A, 0x55));
     QPainter p(&pixmap);
@@ -63,7 +64,8 @@ QPixmap effectPreviewPicture(QSize size, const QString& scrollWord, const QStrin
     QPainterPath path;
     for (int i = 0; i <= 60; ++i) {
         const qreal t = i / 60.0;
-        const QPointF pt(graph.left() + t * graph.width(), graph.bottom() - curve.valueForProgress(t) * graph.height());
+        const QPointF pt(graph.left() + t * graph.width(),
+                         graph.bottom() - curve.valueForProgress(t) * graph.height());
         i == 0 ? path.moveTo(pt) : path.lineTo(pt);
     }
     p.setPen(QPen(Qt::white, 2));

@@ -10,10 +10,10 @@
 #include "TestMain.h"
 #include "generators/home/CarouselEffectGallery.h"
 #include "generators/home/FullScreenCarouselGenerator.h"
-#include "platform/controls/PictureBox.h"
 #include "platform/Clipboard.h"
 #include "platform/controls/Canvas.h"
 #include "platform/controls/ColorSelector.h"
+#include "platform/controls/PictureBox.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 
@@ -72,14 +72,34 @@ void CarouselTest::opensWithItsDefaults() {
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("带缩略图的全屏轮播制作"));
     QCOMPARE(w->size(), QSize(1171, 463));
-    const QList<std::pair<const char*, const char*>> defaults{
-        {"大图宽", "1920"},   {"大图高", "500"},    {"小图宽", "76"},         {"小图高", "20"},
-        {"居中", "50"},       {"滚动方式", "none"}, {"动画效果", "easeNone"}, {"停留时长", "5"},
-        {"切换速度", "0.7"},  {"小图边框宽度", "1"}, {"小图距离顶", "455"},   {"小图距离左", "960"},
-        {"小图透明", "0.9"},  {"编辑框66", "5"},    {"编辑框48", "950"},      {"编辑框50", "45"},
-        {"导航透明度", "1"},  {"编辑框57", "0.5"},  {"编辑框59", "45"},       {"编辑框75", "#FF00FF"},
-        {"编辑框64", "0"},    {"编辑框31", "500"},  {"年", "2014"},           {"月", "6"},
-        {"日", "20"},         {"时", "23"},         {"分", "11"},             {"秒", "11"}};
+    const QList<std::pair<const char*, const char*>> defaults{{"大图宽", "1920"},
+                                                              {"大图高", "500"},
+                                                              {"小图宽", "76"},
+                                                              {"小图高", "20"},
+                                                              {"居中", "50"},
+                                                              {"滚动方式", "none"},
+                                                              {"动画效果", "easeNone"},
+                                                              {"停留时长", "5"},
+                                                              {"切换速度", "0.7"},
+                                                              {"小图边框宽度", "1"},
+                                                              {"小图距离顶", "455"},
+                                                              {"小图距离左", "960"},
+                                                              {"小图透明", "0.9"},
+                                                              {"编辑框66", "5"},
+                                                              {"编辑框48", "950"},
+                                                              {"编辑框50", "45"},
+                                                              {"导航透明度", "1"},
+                                                              {"编辑框57", "0.5"},
+                                                              {"编辑框59", "45"},
+                                                              {"编辑框75", "#FF00FF"},
+                                                              {"编辑框64", "0"},
+                                                              {"编辑框31", "500"},
+                                                              {"年", "2014"},
+                                                              {"月", "6"},
+                                                              {"日", "20"},
+                                                              {"时", "23"},
+                                                              {"分", "11"},
+                                                              {"秒", "11"}};
     for (const auto& [name, value] : defaults) QCOMPARE(boxText(w, name), QString::fromUtf8(value));
     QVERIFY(!boxText(w, "左箭头").isEmpty());
     QCOMPARE(boxText(w, "小图链接1"), boxText(w, "大图链接1"));
@@ -140,17 +160,22 @@ void CarouselTest::sizesReachEveryPlace_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("gone");
-    QTest::newRow("width") << "大图宽" << "1200"
-                           << QStringList{"class=\"niubi1200\"", "'trigger':'.niubi1200','align':{'node':'.niubi1200'",
-                                          "'viewSize':[1200]", "<li style=\"width:1200px;height:500px;",
+    QTest::newRow("width") << "大图宽"
+                           << "1200"
+                           << QStringList{"class=\"niubi1200\"",
+                                          "'trigger':'.niubi1200','align':{'node':'.niubi1200'",
+                                          "'viewSize':[1200]",
+                                          "<li style=\"width:1200px;height:500px;",
                                           "<div style=\"height:500px;width:1200px;overflow:hidden",
                                           "style=\"height:500px;width:1200px;padding:0px",
                                           "trigger\" style=\"width:1200px;height:500px;top:auto",
                                           "trigger\" style=\"width:1200px;height:500px;padding",
-                                          "trigger\" style=\"width:1200px;height:50px;", "width=\"1200px\""}
+                                          "trigger\" style=\"width:1200px;height:50px;",
+                                          "width=\"1200px\""}
                            << QStringList{"niubi1920", "1920px", "[1920]"};
-    QTest::newRow("arrows") << "编辑框31" << "300"
-                            << QStringList{"'offset':[-300,0]", "'offset':[300,0]"} << QStringList{"500,0]"};
+    QTest::newRow("arrows") << "编辑框31"
+                            << "300" << QStringList{"'offset':[-300,0]", "'offset':[300,0]"}
+                            << QStringList{"500,0]"};
 }
 
 void CarouselTest::sizesReachEveryPlace() {
@@ -173,7 +198,8 @@ void CarouselTest::presetWordsReachTheConfiguration() {
     setBox(w, "滚动方式", "scrolly");
     setBox(w, "动画效果", "easeInStrong");
     clickButton(w, "按钮4");
-    QVERIFY(boxText(w, "编辑框5").contains("{'effect':'scrolly','easing':'easeInStrong','interval':5,'duration':0.7,"));
+    QVERIFY(boxText(w, "编辑框5")
+                .contains("{'effect':'scrolly','easing':'easeInStrong','interval':5,'duration':0.7,"));
 }
 
 void CarouselTest::countdownDefaults() {
@@ -205,22 +231,25 @@ void CarouselTest::countdownOnlyWhenTicked() {
     clickButton(w, "按钮1个图");
     clickButton(w, "按钮4");
     const QString block = expectedText("countdown_defaults.html");
-    const QString item = QStringLiteral("<li style=\"width:1920px;height:500px;padding:0px;margin:0px;\">") + block
-                         + "<a href=\"http://a/1\"";
+    const QString item = QStringLiteral("<li style=\"width:1920px;height:500px;padding:0px;margin:0px;\">") +
+                         block + "<a href=\"http://a/1\"";
     QCOMPARE(boxText(w, "编辑框5").count(item), 2);
 
     QTest::mouseClick(tick, Qt::LeftButton);
     clickButton(w, "按钮4");
     const QString code = boxText(w, "编辑框5");
     QVERIFY(!code.contains("Countdown"));
-    QCOMPARE(code.count("<li style=\"width:1920px;height:500px;padding:0px;margin:0px;\"><a href=\"http://a/1\""), 2);
+    QCOMPARE(
+        code.count("<li style=\"width:1920px;height:500px;padding:0px;margin:0px;\"><a href=\"http://a/1\""),
+        2);
     QVERIFY(boxText(w, "倒计时_汇总").isEmpty());
 }
 
 void CarouselTest::fixedGroupsAddRows() {
     QWidget* w = open();
     for (int k = 1; k <= 3; ++k)
-        fillGroup(w, k, QStringLiteral("L%1").arg(k), QStringLiteral("P%1").arg(k), QStringLiteral("T%1").arg(k));
+        fillGroup(w, k, QStringLiteral("L%1").arg(k), QStringLiteral("P%1").arg(k),
+                  QStringLiteral("T%1").arg(k));
     chooseItem(w, "组合框3", 2);
     QVERIFY(control(w, "图片组3")->isVisible());
     QVERIFY(!control(w, "图片组4")->isVisible());
@@ -232,8 +261,9 @@ void CarouselTest::fixedGroupsAddRows() {
     for (int r = 0; r < 3; ++r) {
         QCOMPARE(l->topLevelItem(r)->text(0), QStringLiteral("第%1个图").arg(r + 1));
         QCOMPARE(l->topLevelItem(r)->text(1),
-                 QStringLiteral("<a href=\"L%1\" target=\"_blank\"><img src=\"P%1\" width=\"1920px\" height=\"500px\" "
-                                "border=\"0px\"></a>")
+                 QStringLiteral(
+                     "<a href=\"L%1\" target=\"_blank\"><img src=\"P%1\" width=\"1920px\" height=\"500px\" "
+                     "border=\"0px\"></a>")
                      .arg(r + 1));
         QCOMPARE(l->topLevelItem(r)->text(2), QStringLiteral("T%1").arg(r + 1));
         QVERIFY(l->topLevelItem(r)->text(3).isEmpty());
@@ -287,8 +317,10 @@ void CarouselTest::moreGroupsShowsEverything() {
     // the groups' page is no longer the current one: they are shown, not visible
     for (int k = 1; k <= 6; ++k) QVERIFY(!control(w, QStringLiteral("图片组%1").arg(k))->isHidden());
     QVERIFY(!control(w, "按钮6个图")->isHidden());
-    QCOMPARE(env.messageTexts(),
-             QStringList{"系统提示！在【增加/修改图片】模块可以修改图片信息！图片可以重复添加，详情可以见视频教程！"});
+    QCOMPARE(
+        env.messageTexts(),
+        QStringList{
+            "系统提示！在【增加/修改图片】模块可以修改图片信息！图片可以重复添加，详情可以见视频教程！"});
     QCOMPARE(control<QTabWidget>(w, "选择夹2")->currentWidget(), control(w, "页_增加修改图片"));
 }
 
@@ -316,11 +348,21 @@ void CarouselTest::keepThumbnailAspect_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("height");
-    QTest::newRow("thumbnail width 100") << "小图宽" << "100" << "26.0416666666667";
-    QTest::newRow("slide width 1000") << "大图宽" << "1000" << "38";
-    QTest::newRow("slide width 0") << "大图宽" << "0" << "20";
-    QTest::newRow("slide width not a number") << "大图宽" << "w" << "20";
-    QTest::newRow("thumbnail width not a number") << "小图宽" << "x" << "0";
+    QTest::newRow("thumbnail width 100") << "小图宽"
+                                         << "100"
+                                         << "26.0416666666667";
+    QTest::newRow("slide width 1000") << "大图宽"
+                                      << "1000"
+                                      << "38";
+    QTest::newRow("slide width 0") << "大图宽"
+                                   << "0"
+                                   << "20";
+    QTest::newRow("slide width not a number") << "大图宽"
+                                              << "w"
+                                              << "20";
+    QTest::newRow("thumbnail width not a number") << "小图宽"
+                                                  << "x"
+                                                  << "0";
 }
 
 void CarouselTest::keepThumbnailAspect() {
@@ -345,8 +387,9 @@ void CarouselTest::moduleRowOperations() {
     clickButton(w, "按钮1");  // no module name
     QCOMPARE(l->topLevelItemCount(), 1);
     QCOMPARE(l->topLevelItem(0)->text(0), QString());
-    QCOMPARE(l->topLevelItem(0)->text(1), QStringLiteral("<a href=\"http://a/x\" target=\"_blank\"><img src=\"PX\" "
-                                                         "width=\"1920px\" height=\"500px\" border=\"0px\"></a>"));
+    QCOMPARE(l->topLevelItem(0)->text(1),
+             QStringLiteral("<a href=\"http://a/x\" target=\"_blank\"><img src=\"PX\" "
+                            "width=\"1920px\" height=\"500px\" border=\"0px\"></a>"));
     QCOMPARE(l->topLevelItem(0)->text(2), QStringLiteral("PX"));
     QCOMPARE(env.lastMessage(), QStringLiteral("亲！您没有输入全屏模块的代码哦奥o(∩_∩)o "));
 
@@ -534,8 +577,9 @@ void CarouselTest::codeModuleListOperations() {
     QCOMPARE(l->topLevelItem(0)->text(0), QStringLiteral("首屏"));
     clickButton(w, "按钮3");
     QCOMPARE(l->topLevelItemCount(), 0);
-    QCOMPARE(env.messageTexts().mid(1), (QStringList{"清空成功！", "清空成功！", "此行代码已经回复到输入框中！",
-                                                      "修改成功！", "删除成功！"}));
+    QCOMPARE(env.messageTexts().mid(1),
+             (QStringList{"清空成功！", "清空成功！", "此行代码已经回复到输入框中！", "修改成功！",
+                          "删除成功！"}));
 }
 
 void CarouselTest::galleryLayout() {
@@ -547,8 +591,10 @@ void CarouselTest::galleryLayout() {
     QCOMPARE(boxText(g, "按钮1"), QStringLiteral("隐藏"));
     QCOMPARE(boxText(g, "按钮2"), QStringLiteral("全显"));
     // Grid order: row by row, left to right; the last row's labels cross over.
-    const QList<int> pictures{1, 2, 3, 4, 8, 7, 6, 5, 16, 15, 14, 13, 12, 11, 10, 9, 20, 19, 18, 17, 22, 23, 24, 25};
-    const QList<int> labels{1, 2, 3, 4, 8, 7, 6, 5, 16, 15, 14, 13, 12, 11, 10, 9, 20, 19, 18, 17, 24, 23, 22, 21};
+    const QList<int> pictures{1,  2,  3,  4, 8,  7,  6,  5,  16, 15, 14, 13,
+                              12, 11, 10, 9, 20, 19, 18, 17, 22, 23, 24, 25};
+    const QList<int> labels{1,  2,  3,  4, 8,  7,  6,  5,  16, 15, 14, 13,
+                            12, 11, 10, 9, 20, 19, 18, 17, 24, 23, 22, 21};
     for (int i = 0; i < 24; ++i) {
         auto* picture = control<PictureBox>(g, QStringLiteral("图片框%1").arg(pictures[i]));
         auto* label = control<QLabel>(g, QStringLiteral("标签%1").arg(labels[i]));
@@ -578,10 +624,12 @@ void CarouselTest::galleryPresets() {
     QCOMPARE(boxText(w, "滚动方式"), QString::fromLatin1(p.scrollWord));
     QCOMPARE(control<QComboBox>(w, "组合框2")->currentIndex(), p.easingItem);
     QCOMPARE(boxText(w, "动画效果"), QString::fromLatin1(p.easingWord));
-    QCOMPARE(control<QComboBox>(w, "组合框2")->isEnabled(), QLatin1String(p.scrollWord) != QLatin1String("fade"));
+    QCOMPARE(control<QComboBox>(w, "组合框2")->isEnabled(),
+             QLatin1String(p.scrollWord) != QLatin1String("fade"));
     // The words reach the configuration of the generated module.
     clickButton(w, "按钮4");
-    QVERIFY(boxText(w, "编辑框5").contains(QStringLiteral("{'effect':'%1','easing':'%2',").arg(p.scrollWord, p.easingWord)));
+    QVERIFY(boxText(w, "编辑框5")
+                .contains(QStringLiteral("{'effect':'%1','easing':'%2',").arg(p.scrollWord, p.easingWord)));
 }
 
 void CarouselTest::galleryFadeThenOther() {
@@ -589,7 +637,8 @@ void CarouselTest::galleryFadeThenOther() {
     QWidget* w = open();
     setBox(w, "大图高", "321");
     QTest::mousePress(control(g, "图片框14"), Qt::LeftButton);  // 渐隐渐显
-    QCOMPARE(WindowRegistry::instance().find(WindowId::FullScreenCarouselGenerator), w);  // the open one, no second
+    QCOMPARE(WindowRegistry::instance().find(WindowId::FullScreenCarouselGenerator),
+             w);  // the open one, no second
     QCOMPARE(boxText(w, "大图高"), QStringLiteral("321"));
     auto* easing = control<QComboBox>(w, "组合框2");
     QCOMPARE(easing->currentText(), QStringLiteral("原始匀速"));

@@ -9,9 +9,9 @@
 #include "shell/WindowRegistry.h"
 
 namespace {
-const QStringList inputs{"导航背景图",         "鼠标移至导航背景图",       "导航文字颜色",
-                         "所有分类背景图",     "鼠标移至所有分类背景图",   "所有分类文字颜色",
-                         "一级下拉菜单背景图", "鼠标移至下拉菜单背景图",   "一级下拉菜单文字颜色",
+const QStringList inputs{"导航背景图",         "鼠标移至导航背景图",         "导航文字颜色",
+                         "所有分类背景图",     "鼠标移至所有分类背景图",     "所有分类文字颜色",
+                         "一级下拉菜单背景图", "鼠标移至下拉菜单背景图",     "一级下拉菜单文字颜色",
                          "二级下拉菜单背景图", "鼠标移至二级下拉菜单背景图", "二级下拉菜单文字颜色"};
 }  // namespace
 
@@ -40,8 +40,10 @@ void NavBarTest::windows_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("pictures") << WindowId::NavBarPictureCssGenerator << "首页导航制作_背景图自定义" << QSize(825, 499);
-    QTest::newRow("colours") << WindowId::NavBarColorCssGenerator << "首页导航制作_颜色自定义" << QSize(814, 506);
+    QTest::newRow("pictures") << WindowId::NavBarPictureCssGenerator << "首页导航制作_背景图自定义"
+                              << QSize(825, 499);
+    QTest::newRow("colours") << WindowId::NavBarColorCssGenerator << "首页导航制作_颜色自定义"
+                             << QSize(814, 506);
 }
 
 void NavBarTest::windows() {
@@ -66,8 +68,8 @@ void NavBarTest::rules_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("pictures, empty") << WindowId::NavBarPictureCssGenerator << "编辑框37" << false
                                      << "navbar_picture_empty.css";
-    QTest::newRow("pictures, filled") << WindowId::NavBarPictureCssGenerator << "编辑框37" << true
-                                      << "navbar_picture_filled.css";
+    QTest::newRow("pictures, filled")
+        << WindowId::NavBarPictureCssGenerator << "编辑框37" << true << "navbar_picture_filled.css";
     QTest::newRow("colours, empty") << WindowId::NavBarColorCssGenerator << "编辑框17" << false
                                     << "navbar_colour_empty.css";
     QTest::newRow("colours, filled") << WindowId::NavBarColorCssGenerator << "编辑框17" << true
@@ -126,11 +128,12 @@ void NavBarTest::selectorsFillTheirBoxes_data() {
         QTest::addRow("colours %s", s) << WindowId::NavBarColorCssGenerator << s << b;
     }
     const QList<std::pair<const char*, const char*>> backgrounds{
-        {"颜色选择器5", "导航背景图"},         {"颜色选择器6", "鼠标移至导航背景图"},
-        {"颜色选择器7", "所有分类背景图"},     {"颜色选择器8", "鼠标移至所有分类背景图"},
-        {"颜色选择器9", "一级下拉菜单背景图"}, {"颜色选择器10", "鼠标移至下拉菜单背景图"},
+        {"颜色选择器5", "导航背景图"},          {"颜色选择器6", "鼠标移至导航背景图"},
+        {"颜色选择器7", "所有分类背景图"},      {"颜色选择器8", "鼠标移至所有分类背景图"},
+        {"颜色选择器9", "一级下拉菜单背景图"},  {"颜色选择器10", "鼠标移至下拉菜单背景图"},
         {"颜色选择器11", "二级下拉菜单背景图"}, {"颜色选择器12", "鼠标移至二级下拉菜单背景图"}};
-    for (const auto& [s, b] : backgrounds) QTest::addRow("colours %s", s) << WindowId::NavBarColorCssGenerator << s << b;
+    for (const auto& [s, b] : backgrounds)
+        QTest::addRow("colours %s", s) << WindowId::NavBarColorCssGenerator << s << b;
 }
 
 void NavBarTest::selectorsFillTheirBoxes() {

@@ -39,8 +39,8 @@ void PostersTest::singlePosterDefaults() {
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("全屏海报_单张制作"));
     QCOMPARE(w->size(), QSize(847, 414));
-    for (const char* name : {"图片框2", "商品链接1", "大图链接1", "按钮9", "小图链接1", "大图宽", "大图高", "选择框1", "按钮4",
-                             "按钮5"})
+    for (const char* name : {"图片框2", "商品链接1", "大图链接1", "按钮9", "小图链接1", "大图宽", "大图高",
+                             "选择框1", "按钮4", "按钮5"})
         QVERIFY2(control(w, name)->isVisible(), name);
     for (const char* name : {"超级列表框1", "选择夹1", "选择夹2", "图片组2", "组合框3", "分组框18"})
         QVERIFY2(!control(w, name)->isVisible(), name);
@@ -153,14 +153,22 @@ void PostersTest::flipPosterSizes_data() {
     QTest::addColumn<QString>("shift");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("defaults") << "460" << "485" << "500"
+    QTest::newRow("defaults") << "460"
+                              << "485"
+                              << "500"
                               << QStringList{"style=\"height:\r\n460px\">", "left: -485px\">",
-                                             "height:\r\n500px; margin-left: 5px\">", "top: 100px; left: 2px\">"};
-    QTest::newRow("changed") << "380" << "0" << "420"
+                                             "height:\r\n500px; margin-left: 5px\">",
+                                             "top: 100px; left: 2px\">"};
+    QTest::newRow("changed") << "380"
+                             << "0"
+                             << "420"
                              << QStringList{"style=\"height:\r\n380px\">", "left: -0px\">",
                                             "height:\r\n420px; margin-left: 5px\">"};
-    QTest::newRow("empty") << "" << "" << ""
-                           << QStringList{"style=\"height:\r\npx\">", "left: -px\">", "height:\r\npx; margin-left: 5px\">"};
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << QStringList{"style=\"height:\r\npx\">", "left: -px\">",
+                                          "height:\r\npx; margin-left: 5px\">"};
 }
 
 void PostersTest::flipPosterSizes() {

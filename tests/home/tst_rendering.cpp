@@ -35,8 +35,8 @@ void RenderingTest::initTestCase() { page = std::make_unique<QWebEnginePage>(); 
 
 bool RenderingTest::load(const QString& body) {
     QSignalSpy loaded(page.get(), &QWebEnginePage::loadFinished);
-    page->setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>") + body
-                  + QStringLiteral("</body></html>"));
+    page->setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>") + body +
+                  QStringLiteral("</body></html>"));
     return loaded.wait(20000) && loaded.first().first().toBool();
 }
 
@@ -65,19 +65,25 @@ void RenderingTest::carouselStructure() {
     clickButton(w, "按钮4");
     QVERIFY(load(boxText(w, "编辑框5")));
     const QString config = evaluate(
-        "document.querySelector('.ostrel [data-widget-type=Carousel].J_TWidget').getAttribute('data-widget-config')")
+                               "document.querySelector('.ostrel "
+                               "[data-widget-type=Carousel].J_TWidget').getAttribute('data-widget-config')")
                                .toString();
-    QCOMPARE(config, QStringLiteral("{'effect':'none','easing':'easeNone','interval':5,'duration':0.7,"
-                                    "'contentCls':'ostrelwangmeng','navCls':'tamsel-taobao-com','prevBtnCls':'prev',"
-                                    "'nextBtnCls':'next','viewSize':[1920],'circular':true,'autoplay':true}"));
+    QCOMPARE(config,
+             QStringLiteral("{'effect':'none','easing':'easeNone','interval':5,'duration':0.7,"
+                            "'contentCls':'ostrelwangmeng','navCls':'tamsel-taobao-com','prevBtnCls':'prev',"
+                            "'nextBtnCls':'next','viewSize':[1920],'circular':true,'autoplay':true}"));
     const QString carousel = "document.querySelector('[data-widget-type=Carousel]')";
     QCOMPARE(evaluate(carousel + ".querySelectorAll(':scope > [data-widget-type=Popup]').length").toInt(), 2);
-    QCOMPARE(evaluate(carousel + ".querySelector(':scope > [data-widget-type=Popup] .prev img').getAttribute('src')")
+    QCOMPARE(evaluate(carousel +
+                      ".querySelector(':scope > [data-widget-type=Popup] .prev img').getAttribute('src')")
                  .toString(),
              boxText(w, "左箭头"));
-    QCOMPARE(evaluate(carousel + ".querySelectorAll(':scope > .niubi1920 > ul.ostrelwangmeng > li').length").toInt(), 4);
-    QCOMPARE(evaluate(carousel + ".querySelector('ul.ostrelwangmeng > li > a').getAttribute('href')").toString(),
-             QStringLiteral("http://item/3"));
+    QCOMPARE(evaluate(carousel + ".querySelectorAll(':scope > .niubi1920 > ul.ostrelwangmeng > li').length")
+                 .toInt(),
+             4);
+    QCOMPARE(
+        evaluate(carousel + ".querySelector('ul.ostrelwangmeng > li > a').getAttribute('href')").toString(),
+        QStringLiteral("http://item/3"));
     QCOMPARE(evaluate("document.querySelectorAll('ul.ostrelwangmeng > li > .footer-more-trigger > "
                       "[data-widget-type=Countdown] .ks-countdown-run > div').length")
                  .toInt(),
@@ -90,10 +96,12 @@ void RenderingTest::carouselStructure() {
                       "i.getAttribute('src')).join(',')")
                  .toString(),
              QStringLiteral("t3.jpg,t2.jpg,t1.jpg,t1.jpg"));
-    QCOMPARE(evaluate("getComputedStyle(document.querySelector('ul.tamsel-taobao-com img')).borderTopStyle").toString(),
+    QCOMPARE(evaluate("getComputedStyle(document.querySelector('ul.tamsel-taobao-com img')).borderTopStyle")
+                 .toString(),
              QStringLiteral("solid"));
-    QCOMPARE(evaluate("getComputedStyle(document.querySelector('ul.tamsel-taobao-com img')).opacity").toString(),
-             QStringLiteral("0.9"));
+    QCOMPARE(
+        evaluate("getComputedStyle(document.querySelector('ul.tamsel-taobao-com img')).opacity").toString(),
+        QStringLiteral("0.9"));
 }
 
 void RenderingTest::codeModuleCarouselStructure() {
@@ -107,12 +115,15 @@ void RenderingTest::codeModuleCarouselStructure() {
     clickButton(w, "按钮4");
     QVERIFY(load(boxText(w, "编辑框5")));
     const QString carousel = "document.querySelector('.tanchudiv [data-widget-type=Carousel]')";
-    QVERIFY(evaluate(carousel + ".getAttribute('data-widget-config')").toString().contains("'effect':'scrollx'"));
+    QVERIFY(
+        evaluate(carousel + ".getAttribute('data-widget-config')").toString().contains("'effect':'scrollx'"));
     QCOMPARE(evaluate(carousel + ".querySelectorAll(':scope > [data-widget-type=Popup]').length").toInt(), 2);
-    QCOMPARE(evaluate("Array.from(document.querySelectorAll('.ux1920 > ul.taobao-pellmora-com > li .pasted')).map(e => "
-                      "e.textContent).join(',')")
-                 .toString(),
-             QStringLiteral("B,A"));
+    QCOMPARE(
+        evaluate(
+            "Array.from(document.querySelectorAll('.ux1920 > ul.taobao-pellmora-com > li .pasted')).map(e => "
+            "e.textContent).join(',')")
+            .toString(),
+        QStringLiteral("B,A"));
     QCOMPARE(evaluate(carousel + ".querySelectorAll('ul.taobaopellmora-com > li img').length").toInt(), 2);
     // Every block the head opens is closed by the tail: nothing spills out of the layout block.
     QCOMPARE(evaluate("document.body.children.length").toInt(), 1);
@@ -128,12 +139,15 @@ void RenderingTest::flipPosterStructure() {
     const QString carousel = "document.querySelector('.piao1363578252975fu > [data-widget-type=Carousel]')";
     QCOMPARE(evaluate(carousel + ".style.left").toString(), QStringLiteral("-485px"));
     QCOMPARE(evaluate(carousel + ".querySelector('.a0').style.height").toString(), QStringLiteral("500px"));
-    QCOMPARE(evaluate(carousel + ".querySelector('.a0 > span a img').getAttribute('data-ks-lazyload')").toString(),
-             QStringLiteral("front.jpg"));
-    QCOMPARE(evaluate(carousel + ".querySelector('.a0 [data-widget-type=Popup] img').getAttribute('data-ks-lazyload')")
+    QCOMPARE(
+        evaluate(carousel + ".querySelector('.a0 > span a img').getAttribute('data-ks-lazyload')").toString(),
+        QStringLiteral("front.jpg"));
+    QCOMPARE(evaluate(carousel +
+                      ".querySelector('.a0 [data-widget-type=Popup] img').getAttribute('data-ks-lazyload')")
                  .toString(),
              QStringLiteral("back.jpg"));
-    QCOMPARE(evaluate(carousel + ".querySelectorAll('ul.slide-kun1363578252975triggers > li').length").toInt(), 2);
+    QCOMPARE(
+        evaluate(carousel + ".querySelectorAll('ul.slide-kun1363578252975triggers > li').length").toInt(), 2);
     QCOMPARE(evaluate("document.querySelector('.piao1363578252975fu').style.height").toString(),
              QStringLiteral("460px"));
     QCOMPARE(evaluate("document.body.children.length").toInt(), 1);
@@ -158,7 +172,8 @@ void RenderingTest::navigationRulesParse() {
     clickButton(w, "按钮1");
     QVERIFY(load("<style>" + boxText(w, output) + "</style>"));
     QCOMPARE(evaluate("document.styleSheets[0].cssRules.length").toInt(), rules);
-    QCOMPARE(evaluate("document.styleSheets[0].cssRules[0].selectorText").toString(), QStringLiteral(".skin-box-bd"));
+    QCOMPARE(evaluate("document.styleSheets[0].cssRules[0].selectorText").toString(),
+             QStringLiteral(".skin-box-bd"));
 }
 
 VANTRELO_TEST_MAIN(RenderingTest)

@@ -60,6 +60,21 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("hubs.designSoftware.短网址"), QStringLiteral("https://dwz.cn/")},
 
         // Home-page generators
+        // Sample pictures prefilled into the picture boxes; the marketplace's picture host.
+        {QStringLiteral("home.sample.slidePicture"), QStringLiteral("https://img.alicdn.com/imgextra/i1/sample/slide-1920x500.jpg")},
+        {QStringLiteral("home.sample.posterPicture"), QStringLiteral("https://img.alicdn.com/imgextra/i1/sample/poster-1920x500.jpg")},
+        {QStringLiteral("home.sample.arrowLeft"), QStringLiteral("https://img.alicdn.com/imgextra/i1/sample/arrow-left.png")},
+        {QStringLiteral("home.sample.arrowRight"), QStringLiteral("https://img.alicdn.com/imgextra/i1/sample/arrow-right.png")},
+        {QStringLiteral("home.sample.flipPlaceholder"), QStringLiteral("https://img.alicdn.com/imgextra/i1/sample/blank-1x1.gif")},
+        {QStringLiteral("home.carousel.arrowDownload"), advert},
+        {QStringLiteral("home.carousel.arrowBrowse"), advert},
+        {QStringLiteral("home.codeModule.arrowDownload"), advert},
+        {QStringLiteral("home.navbar.screenshot"), advert},
+        {QStringLiteral("home.navbar.templates"), advert},
+        {QStringLiteral("home.navbar.about"), advert},
+        {QStringLiteral("home.navbar.service1"), advert},
+        {QStringLiteral("home.navbar.service2"), advert},
+        {QStringLiteral("home.navbar.cropVideo"), advert},
 
         // Product extraction and product generators
         // (extraction windows: the example shop and the sample query values of their default

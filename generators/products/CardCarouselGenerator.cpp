@@ -43,8 +43,8 @@ CardCarouselGenerator::CardCarouselGenerator(QWidget* parent)
     ApplyWindowSkin(Skin::Main);
     ui->setupUi(this);
     loadFragments(this);
-    for (HyperlinkLabel* link : {ui->超级链接框1, ui->超级链接框2, ui->超级链接框3, ui->超级链接框4, ui->超级链接框5,
-                                 ui->超级链接框8, ui->超级链接框9, ui->超级链接框10})
+    for (HyperlinkLabel* link : {ui->超级链接框1, ui->超级链接框2, ui->超级链接框3, ui->超级链接框4,
+                                 ui->超级链接框5, ui->超级链接框8, ui->超级链接框9, ui->超级链接框10})
         link->setAddress(Addresses::of(QStringLiteral("products.carousels.advert")));
 
     // The number stays in sight; markup, product and inner-text columns are the row's store.
@@ -74,20 +74,22 @@ CardCarouselGenerator::~CardCarouselGenerator() = default;
 // The card and its thumbnail from the product form and the inner texts as they stand now.
 void CardCarouselGenerator::buildCardMarkup() {
     const Ui::CardCarouselGenerator& u = *ui;
-    BoxText::set(u.编辑框39,
-                 joinPieces({u.编辑框2,  u.商品链接1, u.编辑框3,  u.图片地址1, u.编辑框4,  u.编辑框5,  u.编辑框6,
-                             u.商品链接1, u.编辑框7,  u.商品标题1, u.编辑框8,  u.编辑框9,  u.编辑框10, u.商品价格1,
-                             u.编辑框11, u.编辑框12, u.编辑框13, u.商品销量1, u.编辑框14, u.编辑框15, u.编辑框16,
-                             u.编辑框17, u.编辑框18, u.商品收藏1, u.编辑框19, u.编辑框20, u.编辑框21, u.商品链接1,
-                             u.编辑框22, u.编辑框23, u.编辑框24, u.编辑框25, u.编辑框26, u.编辑框27, u.编辑框28,
-                             u.商品链接1, u.编辑框29, u.编辑框30, u.编辑框31}));
-    BoxText::set(u.编辑框40,
-                 joinPieces({u.编辑框33, u.商品链接1, u.编辑框34, u.编辑框35, u.编辑框36, u.图片地址1, u.编辑框37}));
+    BoxText::set(
+        u.编辑框39,
+        joinPieces({u.编辑框2,   u.商品链接1, u.编辑框3,   u.图片地址1, u.编辑框4,  u.编辑框5,  u.编辑框6,
+                    u.商品链接1, u.编辑框7,   u.商品标题1, u.编辑框8,   u.编辑框9,  u.编辑框10, u.商品价格1,
+                    u.编辑框11,  u.编辑框12,  u.编辑框13,  u.商品销量1, u.编辑框14, u.编辑框15, u.编辑框16,
+                    u.编辑框17,  u.编辑框18,  u.商品收藏1, u.编辑框19,  u.编辑框20, u.编辑框21, u.商品链接1,
+                    u.编辑框22,  u.编辑框23,  u.编辑框24,  u.编辑框25,  u.编辑框26, u.编辑框27, u.编辑框28,
+                    u.商品链接1, u.编辑框29,  u.编辑框30,  u.编辑框31}));
+    BoxText::set(u.编辑框40, joinPieces({u.编辑框33, u.商品链接1, u.编辑框34, u.编辑框35, u.编辑框36,
+                                         u.图片地址1, u.编辑框37}));
 }
 
 void CardCarouselGenerator::writeRow(QTreeWidgetItem* row) const {
-    const QWidget* const innerTexts[] = {ui->编辑框5,  ui->编辑框9,  ui->编辑框12, ui->编辑框15, ui->编辑框17,
-                                         ui->编辑框20, ui->编辑框23, ui->编辑框25, ui->编辑框27, ui->编辑框30};
+    const QWidget* const innerTexts[] = {ui->编辑框5,  ui->编辑框9,  ui->编辑框12, ui->编辑框15,
+                                         ui->编辑框17, ui->编辑框20, ui->编辑框23, ui->编辑框25,
+                                         ui->编辑框27, ui->编辑框30};
     for (int i = 0; i < 10; ++i) row->setText(FirstInnerTextColumn + i, BoxText::get(innerTexts[i]));
     row->setText(SalesColumn, BoxText::get(ui->商品销量1));
     row->setText(FavouritesColumn, BoxText::get(ui->商品收藏1));
@@ -111,7 +113,8 @@ void CardCarouselGenerator::QueueCard() {
         ui->超级列表框1->setCurrentItem(row);
         // Queued without a number: the form stays so the seller can number it and modify the row.
         if (BoxText::get(ui->编辑框35).isEmpty()) {
-            MessageBox::show(QStringLiteral("商品已加入队列，但没有填写商品编号！请填写商品编号后点击“修改选中→”。"));
+            MessageBox::show(
+                QStringLiteral("商品已加入队列，但没有填写商品编号！请填写商品编号后点击“修改选中→”。"));
             return;
         }
         MessageBox::show(
@@ -182,7 +185,8 @@ void CardCarouselGenerator::GenerateCardCarouselCode() {
         MessageBox::show(QStringLiteral("代码生成不全，请查看方框是否打沟√！"));
         return;
     }
-    BoxText::set(ui->编辑框42, joinPieces({ui->编辑框1, ui->编辑框43, ui->编辑框32, ui->编辑框44, ui->编辑框38}));
+    BoxText::set(ui->编辑框42,
+                 joinPieces({ui->编辑框1, ui->编辑框43, ui->编辑框32, ui->编辑框44, ui->编辑框38}));
     copyCodeAndTell(BoxText::get(ui->编辑框42), generated);
 }
 

@@ -23,15 +23,17 @@ FiveItemShowcaseGenerator::FiveItemShowcaseGenerator(QWidget* parent)
     ui->setupUi(this);
     loadFragments(this);
     // The template names its hosts and the favourite token by placeholder; they are settings.
-    BoxText::set(ui->编辑框1,
-                 fillTemplate(BoxText::get(ui->编辑框1),
-                              {{QStringLiteral("{item-host}"), setting("products.showcase.itemHost")},
-                               {QStringLiteral("{favorite-host}"), setting("products.favoriteHost")},
-                               {QStringLiteral("{picture-host}"), setting("products.showcase.pictureHost")},
-                               {QStringLiteral("{favorite-token}"), setting("products.showcase.favoriteToken")}},
-                              Qt::CaseSensitive));
-    for (HyperlinkLabel* link : {ui->超级链接框1, ui->超级链接框2, ui->超级链接框3, ui->超级链接框4, ui->超级链接框5,
-                                 ui->超级链接框6, ui->超级链接框7, ui->超级链接框8, ui->超级链接框9, ui->超级链接框10})
+    BoxText::set(
+        ui->编辑框1,
+        fillTemplate(BoxText::get(ui->编辑框1),
+                     {{QStringLiteral("{item-host}"), setting("products.showcase.itemHost")},
+                      {QStringLiteral("{favorite-host}"), setting("products.favoriteHost")},
+                      {QStringLiteral("{picture-host}"), setting("products.showcase.pictureHost")},
+                      {QStringLiteral("{favorite-token}"), setting("products.showcase.favoriteToken")}},
+                     Qt::CaseSensitive));
+    for (HyperlinkLabel* link :
+         {ui->超级链接框1, ui->超级链接框2, ui->超级链接框3, ui->超级链接框4, ui->超级链接框5,
+          ui->超级链接框6, ui->超级链接框7, ui->超级链接框8, ui->超级链接框9, ui->超级链接框10})
         link->setAddress(setting("products.carousels.advert"));
 
     m_cards = {
@@ -50,8 +52,9 @@ FiveItemShowcaseGenerator::FiveItemShowcaseGenerator(QWidget* parent)
     connect(ui->按钮2, &QPushButton::clicked, this, &FiveItemShowcaseGenerator::OpenProductExtractor);
     connect(ui->按钮3, &QPushButton::clicked, this, &FiveItemShowcaseGenerator::OpenBackgroundGallery);
     const std::pair<ColorSelector*, QLineEdit*> selectors[] = {
-        {ui->颜色选择器1, ui->外围边框颜色}, {ui->颜色选择器2, ui->图片边框颜色}, {ui->颜色选择器3, ui->模块背景颜色},
-        {ui->颜色选择器4, ui->宝贝标题颜色}, {ui->颜色选择器5, ui->宝贝价格颜色},
+        {ui->颜色选择器1, ui->外围边框颜色}, {ui->颜色选择器2, ui->图片边框颜色},
+        {ui->颜色选择器3, ui->模块背景颜色}, {ui->颜色选择器4, ui->宝贝标题颜色},
+        {ui->颜色选择器5, ui->宝贝价格颜色},
     };
     for (const auto& [selector, box] : selectors)
         connect(selector, &ColorSelector::colorChosen, this,
@@ -85,9 +88,12 @@ void FiveItemShowcaseGenerator::ClearItemCard(const ItemCard& card) {
 
 void FiveItemShowcaseGenerator::GenerateShowcaseCode() {
     QList<Replacement> words{
-        {QStringLiteral("模版上移动"), ui->模版上移动},   {QStringLiteral("第几组"), ui->第几组},
-        {QStringLiteral("外围边框颜色"), ui->外围边框颜色}, {QStringLiteral("图片边框颜色"), ui->图片边框颜色},
-        {QStringLiteral("模块背景颜色"), ui->模块背景颜色}, {QStringLiteral("宝贝标题颜色"), ui->宝贝标题颜色},
+        {QStringLiteral("模版上移动"), ui->模版上移动},
+        {QStringLiteral("第几组"), ui->第几组},
+        {QStringLiteral("外围边框颜色"), ui->外围边框颜色},
+        {QStringLiteral("图片边框颜色"), ui->图片边框颜色},
+        {QStringLiteral("模块背景颜色"), ui->模块背景颜色},
+        {QStringLiteral("宝贝标题颜色"), ui->宝贝标题颜色},
         {QStringLiteral("宝贝价格颜色"), ui->宝贝价格颜色},
     };
     for (int i : {0, 1, 3, 4, 2}) {

@@ -40,7 +40,8 @@ LeftRightCarouselGenerator::LeftRightCarouselGenerator(QWidget* parent)
 
     connect(ui->按钮_商品左右展示轮播, &QPushButton::clicked, this,
             &LeftRightCarouselGenerator::GenerateLeftRightCarouselCode);
-    connect(ui->按钮_复制, &QPushButton::clicked, this, &LeftRightCarouselGenerator::CopyLeftRightCarouselCode);
+    connect(ui->按钮_复制, &QPushButton::clicked, this,
+            &LeftRightCarouselGenerator::CopyLeftRightCarouselCode);
     connect(ui->组合框1, &QComboBox::activated, this, &LeftRightCarouselGenerator::ChooseCarouselMode);
 
     const std::pair<ColorSelector*, QLineEdit*> selectors[] = {
@@ -106,7 +107,8 @@ void LeftRightCarouselGenerator::GenerateLeftRightCarouselCode() {
 }
 
 void LeftRightCarouselGenerator::CopyLeftRightCarouselCode() {
-    copyCodeAndTell(BoxText::get(ui->替换文件编辑框_商品左右展示轮播), QStringLiteral("复制成功！直接黏贴到网店即可"));
+    copyCodeAndTell(BoxText::get(ui->替换文件编辑框_商品左右展示轮播),
+                    QStringLiteral("复制成功！直接黏贴到网店即可"));
 }
 
 void LeftRightCarouselGenerator::ChooseCarouselMode(int index) {

@@ -20,10 +20,13 @@ ShowcaseBackgroundGallery::ShowcaseBackgroundGallery(QWidget* parent)
 
 ShowcaseBackgroundGallery::~ShowcaseBackgroundGallery() = default;
 
-void ShowcaseBackgroundGallery::ScrollPanel(int position) { ui->图片框75->move(ui->图片框75->x(), -position * 9); }
+void ShowcaseBackgroundGallery::ScrollPanel(int position) {
+    ui->图片框75->move(ui->图片框75->x(), -position * 9);
+}
 
 void ShowcaseBackgroundGallery::PickShowcaseBackground(int number) {
-    QWidget* showcase = WindowRegistry::instance().find(QString::fromLatin1(WindowId::FiveItemShowcaseGenerator));
+    QWidget* showcase =
+        WindowRegistry::instance().find(QString::fromLatin1(WindowId::FiveItemShowcaseGenerator));
     if (!showcase) return;
     if (QWidget* box = showcase->findChild<QWidget*>(QStringLiteral("背景图")))
         BoxText::set(box, Addresses::of(QStringLiteral("products.showcase.background%1").arg(number)));

@@ -23,12 +23,14 @@
 #include "shell/WindowRegistry.h"
 
 namespace {
-const QString queued = QStringLiteral("此商品已经加入队列，请进行下一个商品，或直接生成代码！注意！！修改商品编号！");
+const QString queued =
+    QStringLiteral("此商品已经加入队列，请进行下一个商品，或直接生成代码！注意！！修改商品编号！");
 const QString generatedMessage = QStringLiteral("代码生成成功！直接黏贴到网店即可！");
 const QString nothingChecked = QStringLiteral("代码生成不全，请查看方框是否打沟√！");
 
 QString page(const char* file) {
-    return QString::fromUtf8(TestHttpServer::pageBytes(QStringLiteral("products/carousels/") + QString::fromUtf8(file)));
+    return QString::fromUtf8(
+        TestHttpServer::pageBytes(QStringLiteral("products/carousels/") + QString::fromUtf8(file)));
 }
 
 QStringList slotNames() {
@@ -160,20 +162,32 @@ void CarouselsTest::queueingEmptiesTheForm() {
     QCOMPARE(env.messageTexts(), QStringList{queued});
     QTreeWidgetItem* row = queue()->topLevelItem(0);
     QCOMPARE(queue()->currentItem(), row);
-    const QStringList expected{QStringLiteral("7"), box("编辑框39"), box("编辑框40"),
+    const QStringList expected{QStringLiteral("7"),
+                               box("编辑框39"),
+                               box("编辑框40"),
                                QStringLiteral("http://item.example/item.htm?id=1007"),
-                               QStringLiteral("http://img.example/7.jpg"), QStringLiteral("卡图商品7"),
-                               QStringLiteral("79.00"), QStringLiteral("250"), QStringLiteral("70"),
-                               QStringLiteral("热销"), QStringLiteral("RMB"), QStringLiteral("宝贝已售出："),
-                               QStringLiteral("件"), QStringLiteral("人气收藏指数："), QStringLiteral("人"),
-                               QStringLiteral("点击查看详情"), QStringLiteral("买家好评"), QStringLiteral("100%"),
+                               QStringLiteral("http://img.example/7.jpg"),
+                               QStringLiteral("卡图商品7"),
+                               QStringLiteral("79.00"),
+                               QStringLiteral("250"),
+                               QStringLiteral("70"),
+                               QStringLiteral("热销"),
+                               QStringLiteral("RMB"),
+                               QStringLiteral("宝贝已售出："),
+                               QStringLiteral("件"),
+                               QStringLiteral("人气收藏指数："),
+                               QStringLiteral("人"),
+                               QStringLiteral("点击查看详情"),
+                               QStringLiteral("买家好评"),
+                               QStringLiteral("100%"),
                                QStringLiteral("宝贝详情")};
     QStringList columns;
     for (int c = 0; c < 19; ++c) columns << row->text(c);
     QCOMPARE(columns, expected);
     QVERIFY(box("编辑框39").startsWith(QStringLiteral("<li style=\"width:890px;")));
     QVERIFY(box("编辑框40").contains(QStringLiteral("'desc':'No.7的连接地址'")));
-    for (const char* name : {"商品链接1", "图片地址1", "商品标题1", "商品价格1"}) QCOMPARE(box(name), QString());
+    for (const char* name : {"商品链接1", "图片地址1", "商品标题1", "商品价格1"})
+        QCOMPARE(box(name), QString());
     // Favourites, sales and the number stay; the number is not advanced.
     QCOMPARE(box("商品收藏1"), QStringLiteral("250"));
     QCOMPARE(box("商品销量1"), QStringLiteral("70"));
@@ -187,7 +201,8 @@ void CarouselsTest::productWithoutPictureIsNotQueued() {
     click("按钮1");
     QCOMPARE(queue()->topLevelItemCount(), 0);
     QVERIFY(env.messages.isEmpty());
-    for (const char* name : {"商品链接1", "图片地址1", "商品标题1", "商品价格1"}) QCOMPARE(box(name), QString());
+    for (const char* name : {"商品链接1", "图片地址1", "商品标题1", "商品价格1"})
+        QCOMPARE(box(name), QString());
 }
 
 void CarouselsTest::productWithoutNumberKeepsTheForm() {
@@ -347,10 +362,11 @@ void CarouselsTest::cardExtractorFillsTheForm() {
 
     fillCard(5);
     auto* list = control<QTreeWidget>(extractor, "超级列表框1");
-    ProductExtraction::appendReportRow(list, {QStringLiteral("提取的标题"), QStringLiteral("66.00"),
-                                              QStringLiteral("http://img.example/x.jpg"),
-                                              QStringLiteral("http://item.example/item.htm?id=66")},
-                                       false);
+    ProductExtraction::appendReportRow(
+        list,
+        {QStringLiteral("提取的标题"), QStringLiteral("66.00"), QStringLiteral("http://img.example/x.jpg"),
+         QStringLiteral("http://item.example/item.htm?id=66")},
+        false);
     list->setCurrentItem(list->topLevelItem(0));
     emit list->itemDoubleClicked(list->topLevelItem(0), 0);
     QCOMPARE(box("商品标题1"), QStringLiteral("提取的标题"));
@@ -368,10 +384,12 @@ void CarouselsTest::leftRightDefaults() {
     QCOMPARE(code.count(QStringLiteral("href=\"\"")), 16);
     QCOMPARE(code.count(QStringLiteral("data-ks-lazyload=\"\"")), 16);
     QCOMPARE(code.count(QStringLiteral("<FONT color=#f3333b>RMB </FONT><FONT color=#f3333b></FONT>")), 8);
-    QCOMPARE(code.count(QStringLiteral("src=\"https://a.tbcdn.cn/kissy/1.0.0/build/imglazyload/spaceball.gif\"")),
-             16);
+    QCOMPARE(
+        code.count(QStringLiteral("src=\"https://a.tbcdn.cn/kissy/1.0.0/build/imglazyload/spaceball.gif\"")),
+        16);
     // No word is left: every colour is the default one.
-    for (const char* word : {"左边第", "右边第", "颜色", "价格单位", "文字背景", "轮播方式", "需加到空间图片"})
+    for (const char* word :
+         {"左边第", "右边第", "颜色", "价格单位", "文字背景", "轮播方式", "需加到空间图片"})
         QVERIFY2(!code.contains(QString::fromUtf8(word)), word);
     QCOMPARE(code.count(QStringLiteral("#f3333b")), 2 + 48 + 8 + 8 + 8 + 8 + 8);
     QVERIFY(code.endsWith(QStringLiteral("</DIV></DIV><S class=skin-box-bt></S></DIV></DIV>\r\n")));
@@ -381,8 +399,8 @@ void CarouselsTest::leftRightDefaults() {
 // the same when generated again.
 void CarouselsTest::leftRightModule() {
     openLeftRight();
-    const auto fill = [this](const QString& slot, const QString& picture, const QString& title, const QString& link,
-                             const QString& price) {
+    const auto fill = [this](const QString& slot, const QString& picture, const QString& title,
+                             const QString& link, const QString& price) {
         setBox(slotBox(slot, "图片地址"), picture);
         setBox(slotBox(slot, "图片标题"), title);
         setBox(slotBox(slot, "商品链接"), link);
@@ -438,7 +456,8 @@ void CarouselsTest::leftRightColorSelectors_data() {
                                    "价格单位_商品左右展示轮播1", "价格单位_商品左右展示轮播2",
                                    "价格单位_商品左右展示轮播3"};
     for (int i = 0; i < 7; ++i)
-        QTest::addRow("%d", i + 1) << QStringLiteral("颜色选择器%1").arg(i + 1) << QString::fromUtf8(targets[i]);
+        QTest::addRow("%d", i + 1) << QStringLiteral("颜色选择器%1").arg(i + 1)
+                                   << QString::fromUtf8(targets[i]);
 }
 
 void CarouselsTest::leftRightColorSelectors() {
@@ -463,10 +482,10 @@ void CarouselsTest::slotExtractorFillsFirstEmptySlot() {
     QWidget* extractor = openWindow(WindowId::SlotProductExtractor);
     QVERIFY(extractor);
     auto* list = control<QTreeWidget>(extractor, "超级列表框2");
-    const ProductRow a{QStringLiteral("A"), QStringLiteral("11.00"), QStringLiteral("http://img.example/a.jpg"),
-                       QStringLiteral("http://item.example/a")};
-    const ProductRow b{QStringLiteral("B"), QStringLiteral("22.00"), QStringLiteral("http://img.example/b.jpg"),
-                       QStringLiteral("http://item.example/b")};
+    const ProductRow a{QStringLiteral("A"), QStringLiteral("11.00"),
+                       QStringLiteral("http://img.example/a.jpg"), QStringLiteral("http://item.example/a")};
+    const ProductRow b{QStringLiteral("B"), QStringLiteral("22.00"),
+                       QStringLiteral("http://img.example/b.jpg"), QStringLiteral("http://item.example/b")};
     ProductExtraction::appendReportRow(list, a, false);
     ProductExtraction::appendReportRow(list, b, false);
     extractor->show();

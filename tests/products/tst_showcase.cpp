@@ -20,9 +20,10 @@
 #include "shell/WindowRegistry.h"
 
 namespace {
-const QString generatedMessage = QStringLiteral("系统提示！生成成功！并已经复制到黏贴版！直接复制到网店即可！");
-const QStringList positions{QStringLiteral("左1"), QStringLiteral("左2"), QStringLiteral("中3"), QStringLiteral("右4"),
-                            QStringLiteral("右5")};
+const QString generatedMessage =
+    QStringLiteral("系统提示！生成成功！并已经复制到黏贴版！直接复制到网店即可！");
+const QStringList positions{QStringLiteral("左1"), QStringLiteral("左2"), QStringLiteral("中3"),
+                            QStringLiteral("右4"), QStringLiteral("右5")};
 }  // namespace
 
 class ShowcaseTest : public QObject {
@@ -96,13 +97,14 @@ void ShowcaseTest::pastedAddressIsReadOnce() {
              (QStringList{QStringLiteral("520000000002"),
                           QStringLiteral("http://%1/products/showcase/pic-2.jpg_400x400.jpg").arg(host()),
                           QStringLiteral("春季新款连衣裙"), QStringLiteral("128.00")}));
-    QVERIFY(box(QStringLiteral("编辑框3")).contains(QStringLiteral("<title>春季新款连衣裙-淘宝网</title>\r\n")));
+    QVERIFY(
+        box(QStringLiteral("编辑框3")).contains(QStringLiteral("<title>春季新款连衣裙-淘宝网</title>\r\n")));
     // The other cards are not touched.
     QCOMPARE(card(QStringLiteral("左1")), QStringList(4, QString()));
 }
 
 void ShowcaseTest::fetchFailures_data() {
-    QTest::addColumn<QString>("file");    // served page, or empty
+    QTest::addColumn<QString>("file");  // served page, or empty
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("fields");
     QTest::newRow("unreadable page") << QStringLiteral("item-1.html") << 404 << QStringList(4, QString());
@@ -110,8 +112,8 @@ void ShowcaseTest::fetchFailures_data() {
     // The title's right marker ends in a carriage return; a page with LF line ends has none.
     QTest::newRow("title line without CR, no price")
         << QStringLiteral("item-lf.html") << 200
-        << QStringList{QStringLiteral("520000000009"), QStringLiteral("http://__HOST__/products/showcase/pic-9.jpg"),
-                       QString(), QString()};
+        << QStringList{QStringLiteral("520000000009"),
+                       QStringLiteral("http://__HOST__/products/showcase/pic-9.jpg"), QString(), QString()};
 }
 
 void ShowcaseTest::fetchFailures() {
@@ -175,7 +177,8 @@ void ShowcaseTest::clearingOneCard() {
 void ShowcaseTest::wholeModule() {
     openShowcase();
     for (int i = 0; i < 5; ++i)
-        setBox(positions[i] + QStringLiteral("宝贝ID1"), serveItem(QStringLiteral("item-%1.html").arg(i + 1)));
+        setBox(positions[i] + QStringLiteral("宝贝ID1"),
+               serveItem(QStringLiteral("item-%1.html").arg(i + 1)));
     setBox(QStringLiteral("中3销量"), QStringLiteral("35"));
     setBox(QStringLiteral("第几组"), QStringLiteral("2"));
     const quint32 colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x333333, 0x0000DC};
@@ -187,8 +190,9 @@ void ShowcaseTest::wholeModule() {
     QTest::mousePress(control<PictureBox>(gallery, QStringLiteral("图片框3")), Qt::LeftButton);
     click(m_window, "按钮1");
 
-    const QString expected = QString::fromUtf8(
-        TestHttpServer::pageBytes(QStringLiteral("products/showcase/expected_module.html")).replace("__HOST__", host().toLatin1()));
+    const QString expected =
+        QString::fromUtf8(TestHttpServer::pageBytes(QStringLiteral("products/showcase/expected_module.html"))
+                              .replace("__HOST__", host().toLatin1()));
     QCOMPARE(Clipboard::text(), expected);
     QCOMPARE(box(QStringLiteral("编辑框2")), expected);
     QCOMPARE(env.messageTexts(), QStringList{generatedMessage});
@@ -209,8 +213,10 @@ void ShowcaseTest::emptyModule() {
     QCOMPARE(code.count(QStringLiteral("<img src=\"\"")), 9);
     QCOMPARE(code.count(QStringLiteral("background:url() no-repeat center;")), 1);
     QVERIFY(code.contains(QStringLiteral("favorite.taobao.com/popup/add_collection.htm?id=&amp;itemtype=1")));
-    for (const char* word : {"宝贝ID", "图片\"", "标题<", "价格<", "颜色", "第几组", "背景图", "模块纵向", "模版上移动", "{"
-                             "item-host}"})
+    for (const char* word :
+         {"宝贝ID", "图片\"", "标题<", "价格<", "颜色", "第几组", "背景图", "模块纵向", "模版上移动",
+          "{"
+          "item-host}"})
         QVERIFY2(!code.contains(QString::fromUtf8(word)), word);
     QCOMPARE(env.messageTexts(), QStringList{generatedMessage});
 }
@@ -218,7 +224,8 @@ void ShowcaseTest::emptyModule() {
 void ShowcaseTest::colorSelectors_data() {
     QTest::addColumn<int>("selector");
     QTest::addColumn<QString>("target");
-    const char* const targets[] = {"外围边框颜色", "图片边框颜色", "模块背景颜色", "宝贝标题颜色", "宝贝价格颜色"};
+    const char* const targets[] = {"外围边框颜色", "图片边框颜色", "模块背景颜色", "宝贝标题颜色",
+                                   "宝贝价格颜色"};
     for (int i = 0; i < 5; ++i) QTest::addRow("%d", i + 1) << i + 1 << QString::fromUtf8(targets[i]);
 }
 
@@ -260,8 +267,8 @@ void ShowcaseTest::extractorFillsFirstEmptyAddress() {
     auto* list = control<QTreeWidget>(extractor, QStringLiteral("超级列表框1"));
     QVERIFY(list);
     const QString address = serveItem(QStringLiteral("item-3.html"));
-    ProductExtraction::appendReportRow(list, {QStringLiteral("牛仔短裤"), QStringLiteral("88.00"), QString(), address},
-                                       false);
+    ProductExtraction::appendReportRow(
+        list, {QStringLiteral("牛仔短裤"), QStringLiteral("88.00"), QString(), address}, false);
     QTreeWidgetItem* item = list->topLevelItem(0);
     list->scrollToItem(item);
     QTest::mousePress(list->viewport(), Qt::RightButton, {}, list->visualItemRect(item).center());

@@ -1,5 +1,7 @@
 #include "FiveItemShowcaseGenerator.h"
 
+#include <QUrl>
+
 #include "common/BoxText.h"
 #include "common/CodeOutput.h"
 #include "common/Fragments.h"
@@ -64,8 +66,12 @@ FiveItemShowcaseGenerator::FiveItemShowcaseGenerator(QWidget* parent)
 FiveItemShowcaseGenerator::~FiveItemShowcaseGenerator() = default;
 
 // One read per change of the address; a field whose markers are missing becomes empty.
+// Only web addresses are read: a link handed over from a shop page could name a local file.
 void FiveItemShowcaseGenerator::FetchItemCard(const ItemCard& card) {
-    BoxText::set(ui->编辑框3, Http::getText(BoxText::get(card.address)));
+    const QString address = BoxText::get(card.address);
+    const QString scheme = QUrl::fromUserInput(address.trimmed()).scheme();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    BoxText::set(ui->编辑框3, web ? Http::getText(address) : QString());
     const QString page = BoxText::get(ui->编辑框3);
     QStringList pieces;
     const auto cut = [&](QWidget* left, QWidget* right) {

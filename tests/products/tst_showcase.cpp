@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -109,6 +110,7 @@ void ShowcaseTest::fetchFailures_data() {
     QTest::addColumn<QStringList>("fields");
     QTest::newRow("unreadable page") << QStringLiteral("item-1.html") << 404 << QStringList(4, QString());
     QTest::newRow("partial address") << QString() << 200 << QStringList(4, QString());
+    QTest::newRow("local file") << QStringLiteral("file:") << 200 << QStringList(4, QString());
     // The title's right marker ends in a carriage return; a page with LF line ends has none.
     QTest::newRow("title line without CR, no price")
         << QStringLiteral("item-lf.html") << 200
@@ -125,7 +127,10 @@ void ShowcaseTest::fetchFailures() {
     setBox(QStringLiteral("右4宝贝ID1"), serveItem(QStringLiteral("item-4.html")));
     QCOMPARE(box(QStringLiteral("右4价格")), QStringLiteral("99.00"));
     QString address = server.url(QStringLiteral("/showcase/it"));
-    if (!file.isEmpty()) {
+    if (file == QStringLiteral("file:")) {
+        address =
+            QUrl::fromLocalFile(QStringLiteral(TEST_PAGES_DIR "/products/showcase/item-1.html")).toString();
+    } else if (!file.isEmpty()) {
         address = serveItem(file);
         if (status != 200) {
             TestHttpServer::Reply reply;

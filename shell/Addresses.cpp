@@ -96,6 +96,22 @@ const QHash<QString, QString>& table() {
          QStringLiteral("https://img.alicdn.com/imgextra/i1/520000000000/example_310x310.jpg")},
         {QStringLiteral("products.blockAdvertShop"), advert},
         {QStringLiteral("products.blockAdvertService"), advert},
+        // Carousels and showcase: the adverts of the three windows, the left/right carousel's
+        // placeholder picture on the static-file host, the showcase template's item, picture
+        // and favourite hosts (the favourite host is products.favoriteHost), the fixed
+        // _tb_token_ of its favourite link (never fetched) and the gallery's three backgrounds.
+        {QStringLiteral("products.carousels.advert"), advert},
+        {QStringLiteral("products.leftRight.placeholderPicture"),
+         QStringLiteral("https://a.tbcdn.cn/kissy/1.0.0/build/imglazyload/spaceball.gif")},
+        {QStringLiteral("products.showcase.itemHost"), QStringLiteral("item.taobao.com")},
+        {QStringLiteral("products.showcase.pictureHost"), QStringLiteral("img.alicdn.com")},
+        {QStringLiteral("products.showcase.favoriteToken"), QStringLiteral("3f9a1c7e5b2d8")},
+        {QStringLiteral("products.showcase.background1"),
+         QStringLiteral("https://img.alicdn.com/imgextra/i1/showcase/background-1.jpg")},
+        {QStringLiteral("products.showcase.background2"),
+         QStringLiteral("https://img.alicdn.com/imgextra/i2/showcase/background-2.jpg")},
+        {QStringLiteral("products.showcase.background3"),
+         QStringLiteral("https://img.alicdn.com/imgextra/i3/showcase/background-3.jpg")},
 
         // Effect modules, service bars, footers
         {QStringLiteral("effects.advert1"), advert},  // screenshot service

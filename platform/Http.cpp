@@ -24,7 +24,9 @@ QNetworkAccessManager& manager() {
 
 Response fetch(const QString& address) {
     const QUrl url = QUrl::fromUserInput(address.trimmed());
-    if (!url.isValid() || url.isEmpty()) return {};
+    // Addresses come from pages and users: only web addresses are fetched, never local files.
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return {};
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(timeout);

@@ -6,6 +6,7 @@
 class QUrl;
 
 // Blocking GET as the windows use it: the whole body, or empty on any failure.
+// Only http and https addresses are fetched.
 // While waiting, network events run but user input does not, so the window cannot
 // be used half-way through a fetch.
 namespace Http {

@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTest>
+#include <QUrl>
 
 #include "TestHttpServer.h"
 #include "TestMain.h"
@@ -19,6 +20,8 @@ private slots:
     void bodyReceived();
     void redirectFollowed();
     void errorStatusGivesEmptyBody();
+    void localFilesAreNotRead_data();
+    void localFilesAreNotRead();
     void deadHostsGiveEmptyBodyWithinTimeout_data();
     void deadHostsGiveEmptyBodyWithinTimeout();
     void decoding_data();
@@ -50,6 +53,19 @@ void HttpTest::errorStatusGivesEmptyBody() {
     QCOMPARE(Http::get(server.url("/broken")), QByteArray());
     QCOMPARE(Http::get(server.url("/missing")), QByteArray());
     QCOMPARE(Http::get(QString()), QByteArray());
+}
+
+void HttpTest::localFilesAreNotRead_data() {
+    QTest::addColumn<QString>("address");
+    const QString page = QStringLiteral(TEST_PAGES_DIR "/platform/utf8.html");
+    QTest::newRow("path") << page;
+    QTest::newRow("file url") << QUrl::fromLocalFile(page).toString();
+    QTest::newRow("resource") << "qrc:/fragments/SlideCaptionSample/编辑框1.txt";
+}
+
+void HttpTest::localFilesAreNotRead() {
+    QFETCH(QString, address);
+    QCOMPARE(Http::get(address), QByteArray());
 }
 
 void HttpTest::deadHostsGiveEmptyBodyWithinTimeout_data() {

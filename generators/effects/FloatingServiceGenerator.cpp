@@ -33,7 +33,11 @@ void FloatingServiceGenerator::copyCode(QWidget* output) {
     MessageBox::show(QStringLiteral("复制成功！黏贴到网店即可！"));
 }
 
-void FloatingServiceGenerator::GenerateLeftTemplateCode() { GenerateTemplateCode(ui->编辑框3, ui->编辑框1, ui->编辑框2); }
+void FloatingServiceGenerator::GenerateLeftTemplateCode() {
+    GenerateTemplateCode(ui->编辑框3, ui->编辑框1, ui->编辑框2);
+}
 void FloatingServiceGenerator::CopyLeftCode() { copyCode(ui->编辑框2); }
-void FloatingServiceGenerator::GenerateRightTemplateCode() { GenerateTemplateCode(ui->编辑框6, ui->编辑框4, ui->编辑框5); }
+void FloatingServiceGenerator::GenerateRightTemplateCode() {
+    GenerateTemplateCode(ui->编辑框6, ui->编辑框4, ui->编辑框5);
+}
 void FloatingServiceGenerator::CopyRightCode() { copyCode(ui->编辑框5); }

@@ -5,7 +5,8 @@
 
 REGISTER_WINDOW(FooterGenerator2)
 
-FooterGenerator2::FooterGenerator2(QWidget* parent) : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator2>()) {
+FooterGenerator2::FooterGenerator2(QWidget* parent)
+    : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator2>()) {
     ui->setupUi(this);
     loadWindowFragments();
     pairColor(ui->颜色选择器1, ui->编辑框4);
@@ -18,6 +19,4 @@ QWidget* FooterGenerator2::templateBox() const { return ui->编辑框1; }
 
 QWidget* FooterGenerator2::outputBox() const { return ui->编辑框2; }
 
-QList<FooterColourPair> FooterGenerator2::colourPairs() const {
-    return {{ui->编辑框3, ui->编辑框4}};
-}
+QList<FooterColourPair> FooterGenerator2::colourPairs() const { return {{ui->编辑框3, ui->编辑框4}}; }

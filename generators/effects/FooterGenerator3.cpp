@@ -5,7 +5,8 @@
 
 REGISTER_WINDOW(FooterGenerator3)
 
-FooterGenerator3::FooterGenerator3(QWidget* parent) : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator3>()) {
+FooterGenerator3::FooterGenerator3(QWidget* parent)
+    : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator3>()) {
     ui->setupUi(this);
     loadWindowFragments();
     pairColor(ui->颜色选择器1, ui->编辑框4);
@@ -18,6 +19,4 @@ QWidget* FooterGenerator3::templateBox() const { return ui->编辑框1; }
 
 QWidget* FooterGenerator3::outputBox() const { return ui->编辑框3; }
 
-QList<FooterColourPair> FooterGenerator3::colourPairs() const {
-    return {{ui->编辑框2, ui->编辑框4}};
-}
+QList<FooterColourPair> FooterGenerator3::colourPairs() const { return {{ui->编辑框2, ui->编辑框4}}; }

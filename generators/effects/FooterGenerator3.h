@@ -8,7 +8,8 @@ namespace Ui {
 class FooterGenerator3;
 }
 
-// A footer with a coloured link row over the service, delivery, about and returns columns and a bookmark block, recoloured by the seller.
+// A footer with a coloured link row over the service, delivery, about and returns columns and a bookmark
+// block, recoloured by the seller.
 class FooterGenerator3 : public FooterWindow {
     Q_OBJECT
 

@@ -5,7 +5,8 @@
 
 REGISTER_WINDOW(FooterGenerator4)
 
-FooterGenerator4::FooterGenerator4(QWidget* parent) : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator4>()) {
+FooterGenerator4::FooterGenerator4(QWidget* parent)
+    : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator4>()) {
     ui->setupUi(this);
     loadWindowFragments();
     pairColor(ui->颜色选择器1, ui->编辑框4);
@@ -24,5 +25,8 @@ QWidget* FooterGenerator4::outputBox() const { return ui->编辑框6; }
 QList<FooterColourPair> FooterGenerator4::colourPairs() const {
     // The template holds no "收藏店铺的原色": the colour chosen for the favourite cell changes
     // nothing, and the cell keeps its own colour.
-    return {{ui->编辑框1, ui->编辑框4}, {ui->编辑框3, ui->编辑框7}, {ui->编辑框5, ui->编辑框8}, {ui->编辑框9, ui->编辑框10}};
+    return {{ui->编辑框1, ui->编辑框4},
+            {ui->编辑框3, ui->编辑框7},
+            {ui->编辑框5, ui->编辑框8},
+            {ui->编辑框9, ui->编辑框10}};
 }

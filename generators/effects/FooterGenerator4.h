@@ -8,7 +8,8 @@ namespace Ui {
 class FooterGenerator4;
 }
 
-// A footer with a link bar, four service notes with icons and a row of messenger entries, recoloured by the seller.
+// A footer with a link bar, four service notes with icons and a row of messenger entries, recoloured by the
+// seller.
 class FooterGenerator4 : public FooterWindow {
     Q_OBJECT
 

@@ -5,7 +5,8 @@
 
 REGISTER_WINDOW(FooterGenerator5)
 
-FooterGenerator5::FooterGenerator5(QWidget* parent) : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator5>()) {
+FooterGenerator5::FooterGenerator5(QWidget* parent)
+    : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator5>()) {
     ui->setupUi(this);
     loadWindowFragments();
     pairColor(ui->颜色选择器1, ui->编辑框8);
@@ -23,5 +24,9 @@ QWidget* FooterGenerator5::templateBox() const { return ui->编辑框6; }
 QWidget* FooterGenerator5::outputBox() const { return ui->编辑框7; }
 
 QList<FooterColourPair> FooterGenerator5::colourPairs() const {
-    return {{ui->编辑框1, ui->编辑框13}, {ui->编辑框2, ui->编辑框9}, {ui->编辑框3, ui->编辑框10}, {ui->编辑框4, ui->编辑框8}, {ui->编辑框5, ui->编辑框12}};
+    return {{ui->编辑框1, ui->编辑框13},
+            {ui->编辑框2, ui->编辑框9},
+            {ui->编辑框3, ui->编辑框10},
+            {ui->编辑框4, ui->编辑框8},
+            {ui->编辑框5, ui->编辑框12}};
 }

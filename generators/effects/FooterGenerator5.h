@@ -8,7 +8,8 @@ namespace Ui {
 class FooterGenerator5;
 }
 
-// A footer with a three-part top bar, a messenger row and four notes between two rules, recoloured by the seller.
+// A footer with a three-part top bar, a messenger row and four notes between two rules, recoloured by the
+// seller.
 class FooterGenerator5 : public FooterWindow {
     Q_OBJECT
 

@@ -11,7 +11,8 @@ FooterWindow::~FooterWindow() = default;
 
 void FooterWindow::FillFooterTemplate() {
     QList<Replacement> replacements;
-    for (const FooterColourPair& pair : colourPairs()) replacements.append({BoxText::get(pair.find), pair.colour});
+    for (const FooterColourPair& pair : colourPairs())
+        replacements.append({BoxText::get(pair.find), pair.colour});
     fillTemplateInto(outputBox(), templateBox(), replacements, Qt::CaseSensitive);
 }
 

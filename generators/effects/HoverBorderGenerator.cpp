@@ -5,7 +5,8 @@
 
 REGISTER_WINDOW(HoverBorderGenerator)
 
-HoverBorderGenerator::HoverBorderGenerator(QWidget* parent) : TemplateFillWindow(parent), ui(std::make_unique<Ui::HoverBorderGenerator>()) {
+HoverBorderGenerator::HoverBorderGenerator(QWidget* parent)
+    : TemplateFillWindow(parent), ui(std::make_unique<Ui::HoverBorderGenerator>()) {
     ui->setupUi(this);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &HoverBorderGenerator::GenerateTemplateCode);
@@ -30,6 +31,10 @@ QWidget* HoverBorderGenerator::templateBox() const { return ui->编辑框1; }
 
 QWidget* HoverBorderGenerator::outputBox() const { return ui->编辑框2; }
 
-QString HoverBorderGenerator::generateMessage() const { return QStringLiteral("生成成功！并且已经复制到黏贴板！直接黏贴到网店即可！"); }
+QString HoverBorderGenerator::generateMessage() const {
+    return QStringLiteral("生成成功！并且已经复制到黏贴板！直接黏贴到网店即可！");
+}
 
-QString HoverBorderGenerator::copyMessage() const { return QStringLiteral("生成成功！并且已经复制到黏贴板！直接黏贴到网店即可！"); }
+QString HoverBorderGenerator::copyMessage() const {
+    return QStringLiteral("生成成功！并且已经复制到黏贴板！直接黏贴到网店即可！");
+}

@@ -5,7 +5,8 @@
 
 REGISTER_WINDOW(PictureFlip950Generator)
 
-PictureFlip950Generator::PictureFlip950Generator(QWidget* parent) : TemplateFillWindow(parent), ui(std::make_unique<Ui::PictureFlip950Generator>()) {
+PictureFlip950Generator::PictureFlip950Generator(QWidget* parent)
+    : TemplateFillWindow(parent), ui(std::make_unique<Ui::PictureFlip950Generator>()) {
     ui->setupUi(this);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &PictureFlip950Generator::GenerateTemplateCode);
@@ -62,6 +63,10 @@ QWidget* PictureFlip950Generator::templateBox() const { return ui->编辑框1; }
 
 QWidget* PictureFlip950Generator::outputBox() const { return ui->编辑框2; }
 
-QString PictureFlip950Generator::generateMessage() const { return QStringLiteral("生成成功！并且已经复制到黏贴板，直接复制到网店即可！"); }
+QString PictureFlip950Generator::generateMessage() const {
+    return QStringLiteral("生成成功！并且已经复制到黏贴板，直接复制到网店即可！");
+}
 
-QString PictureFlip950Generator::copyMessage() const { return QStringLiteral("已经复制到黏贴板，直接复制到网店即可！"); }
+QString PictureFlip950Generator::copyMessage() const {
+    return QStringLiteral("已经复制到黏贴板，直接复制到网店即可！");
+}

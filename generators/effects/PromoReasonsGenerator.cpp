@@ -5,7 +5,8 @@
 
 REGISTER_WINDOW(PromoReasonsGenerator)
 
-PromoReasonsGenerator::PromoReasonsGenerator(QWidget* parent) : TemplateFillWindow(parent), ui(std::make_unique<Ui::PromoReasonsGenerator>()) {
+PromoReasonsGenerator::PromoReasonsGenerator(QWidget* parent)
+    : TemplateFillWindow(parent), ui(std::make_unique<Ui::PromoReasonsGenerator>()) {
     ui->setupUi(this);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &PromoReasonsGenerator::GenerateTemplateCode);
@@ -46,6 +47,10 @@ QWidget* PromoReasonsGenerator::templateBox() const { return ui->编辑框1; }
 
 QWidget* PromoReasonsGenerator::outputBox() const { return ui->编辑框2; }
 
-QString PromoReasonsGenerator::generateMessage() const { return QStringLiteral("生成成功！并且已经复制到黏贴板，直接黏贴到网店即可！"); }
+QString PromoReasonsGenerator::generateMessage() const {
+    return QStringLiteral("生成成功！并且已经复制到黏贴板，直接黏贴到网店即可！");
+}
 
-QString PromoReasonsGenerator::copyMessage() const { return QStringLiteral("已经复制到黏贴板，直接黏贴到网店即可！"); }
+QString PromoReasonsGenerator::copyMessage() const {
+    return QStringLiteral("已经复制到黏贴板，直接黏贴到网店即可！");
+}

@@ -39,13 +39,13 @@ QList<Piece> ServiceBar950Generator::entries(const QList<std::pair<QWidget*, QWi
 // The group link keeps the fragment's group number; the group box is only shown.
 QList<Piece> ServiceBar950Generator::modulePieces() const {
     QList<Piece> p;
-    p << ui->片段1 << ui->公告条文字颜色 << ui->片段2 << ui->公告条颜色 << ui->片段3 << ui->公告条颜色 << ui->片段4
-      << ui->公告条颜色 << ui->片段5;
+    p << ui->片段1 << ui->公告条文字颜色 << ui->片段2 << ui->公告条颜色 << ui->片段3 << ui->公告条颜色
+      << ui->片段4 << ui->公告条颜色 << ui->片段5;
     p << notice(ui->滚动公告文字1, ui->公告信息链接1) << notice(ui->滚动公告文字2, ui->公告信息链接2)
       << notice(ui->滚动公告文字3, ui->公告信息链接3) << notice(ui->滚动公告文字4, ui->公告信息链接4)
       << notice(ui->滚动公告文字5, ui->公告信息链接5);
-    p << ui->片段10 << ui->公告条颜色 << ui->片段11 << ui->关注我们链接 << ui->片段12 << ui->客服中心图片 << ui->片段13
-      << ui->售前客服 << ui->片段14;
+    p << ui->片段10 << ui->公告条颜色 << ui->片段11 << ui->关注我们链接 << ui->片段12 << ui->客服中心图片
+      << ui->片段13 << ui->售前客服 << ui->片段14;
     p << entries({{ui->A售前A客服1, ui->A售前A客服号1},
                   {ui->A售前A客服2, ui->A售前A客服号2},
                   {ui->A售前A客服3, ui->A售前A客服号3},
@@ -62,9 +62,9 @@ QList<Piece> ServiceBar950Generator::modulePieces() const {
 }
 
 QList<QWidget*> ServiceBar950Generator::clearedBoxes() const {
-    return {ui->滚动公告文字1, ui->滚动公告文字2, ui->滚动公告文字3, ui->滚动公告文字4, ui->滚动公告文字5,
-            ui->公告信息链接1, ui->公告信息链接2, ui->公告信息链接3, ui->公告信息链接4, ui->公告信息链接5,
-            ui->输出框};
+    return {ui->滚动公告文字1, ui->滚动公告文字2, ui->滚动公告文字3, ui->滚动公告文字4,
+            ui->滚动公告文字5, ui->公告信息链接1, ui->公告信息链接2, ui->公告信息链接3,
+            ui->公告信息链接4, ui->公告信息链接5, ui->输出框};
 }
 
 QWidget* ServiceBar950Generator::outputBox() const { return ui->输出框; }

@@ -27,10 +27,10 @@ ServiceBar950Generator2::~ServiceBar950Generator2() = default;
 
 QList<Piece> ServiceBar950Generator2::modulePieces() const {
     QList<Piece> p;
-    p << ui->片段1 << ui->客服总边框颜色 << ui->片段2 << ui->背景颜色 << ui->片段3 << ui->客服中心背景颜色 << ui->片段4
-      << ui->客服中心文字颜色 << ui->片段5 << ui->客服中心右侧边框颜色 << ui->片段6 << ui->客服中心右侧背景颜色
-      << ui->片段7 << ui->旺旺代码1 << ui->片段8 << ui->收藏本店背景颜色 << ui->片段9 << ui->收藏本店链接
-      << ui->片段10 << ui->收藏本店文字颜色 << ui->片段11;
+    p << ui->片段1 << ui->客服总边框颜色 << ui->片段2 << ui->背景颜色 << ui->片段3 << ui->客服中心背景颜色
+      << ui->片段4 << ui->客服中心文字颜色 << ui->片段5 << ui->客服中心右侧边框颜色 << ui->片段6
+      << ui->客服中心右侧背景颜色 << ui->片段7 << ui->旺旺代码1 << ui->片段8 << ui->收藏本店背景颜色
+      << ui->片段9 << ui->收藏本店链接 << ui->片段10 << ui->收藏本店文字颜色 << ui->片段11;
     return p;
 }
 

@@ -22,8 +22,8 @@ ServiceBar950Generator3::~ServiceBar950Generator3() = default;
 
 QList<Piece> ServiceBar950Generator3::modulePieces() const {
     QList<Piece> p;
-    p << ui->片段1 << ui->模块背景颜色 << ui->片段2 << ui->模块边框颜色 << ui->片段3 << ui->联系我们模块背景颜色
-      << ui->片段4;
+    p << ui->片段1 << ui->模块背景颜色 << ui->片段2 << ui->模块边框颜色 << ui->片段3
+      << ui->联系我们模块背景颜色 << ui->片段4;
     return p;
 }
 

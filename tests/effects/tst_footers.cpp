@@ -118,17 +118,28 @@ void FootersTest::findBoxes_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("inTemplate");
-    QTest::newRow("2 top") << WindowId::FooterGenerator2 << "编辑框3" << "#00C0F8" << 1;
-    QTest::newRow("3 top") << WindowId::FooterGenerator3 << "编辑框2" << "#8264C8" << 1;
-    QTest::newRow("4 background") << WindowId::FooterGenerator4 << "编辑框1" << "模块背景颜色" << 1;
-    QTest::newRow("4 back to top") << WindowId::FooterGenerator4 << "编辑框3" << "回到顶部颜色" << 1;
-    QTest::newRow("4 bar") << WindowId::FooterGenerator4 << "编辑框5" << "顶部条颜色" << 2;
-    QTest::newRow("4 favourite") << WindowId::FooterGenerator4 << "编辑框9" << "收藏店铺的原色" << 0;
-    QTest::newRow("5 rules") << WindowId::FooterGenerator5 << "编辑框1" << "中间横杠颜色" << 2;
-    QTest::newRow("5 right") << WindowId::FooterGenerator5 << "编辑框2" << "右边的颜色" << 1;
-    QTest::newRow("5 left") << WindowId::FooterGenerator5 << "编辑框3" << "左边的颜色" << 1;
-    QTest::newRow("5 middle") << WindowId::FooterGenerator5 << "编辑框4" << "中间的颜色" << 1;
-    QTest::newRow("5 background") << WindowId::FooterGenerator5 << "编辑框5" << "模块背景的颜色" << 23;
+    QTest::newRow("2 top") << WindowId::FooterGenerator2 << "编辑框3"
+                           << "#00C0F8" << 1;
+    QTest::newRow("3 top") << WindowId::FooterGenerator3 << "编辑框2"
+                           << "#8264C8" << 1;
+    QTest::newRow("4 background") << WindowId::FooterGenerator4 << "编辑框1"
+                                  << "模块背景颜色" << 1;
+    QTest::newRow("4 back to top") << WindowId::FooterGenerator4 << "编辑框3"
+                                   << "回到顶部颜色" << 1;
+    QTest::newRow("4 bar") << WindowId::FooterGenerator4 << "编辑框5"
+                           << "顶部条颜色" << 2;
+    QTest::newRow("4 favourite") << WindowId::FooterGenerator4 << "编辑框9"
+                                 << "收藏店铺的原色" << 0;
+    QTest::newRow("5 rules") << WindowId::FooterGenerator5 << "编辑框1"
+                             << "中间横杠颜色" << 2;
+    QTest::newRow("5 right") << WindowId::FooterGenerator5 << "编辑框2"
+                             << "右边的颜色" << 1;
+    QTest::newRow("5 left") << WindowId::FooterGenerator5 << "编辑框3"
+                            << "左边的颜色" << 1;
+    QTest::newRow("5 middle") << WindowId::FooterGenerator5 << "编辑框4"
+                              << "中间的颜色" << 1;
+    QTest::newRow("5 background") << WindowId::FooterGenerator5 << "编辑框5"
+                                  << "模块背景的颜色" << 23;
 }
 
 void FootersTest::findBoxes() {
@@ -148,7 +159,8 @@ void FootersTest::colourSelectorsWriteWebColour_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("label");
     const auto row = [](const char* id, const char* selector, const char* box, const char* label) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(id, selector))) << id << selector << box << label;
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(id, selector)))
+            << id << selector << box << label;
     };
     row(WindowId::FooterGenerator2, "颜色选择器1", "编辑框4", "顶部颜色");
     row(WindowId::FooterGenerator3, "颜色选择器1", "编辑框4", "顶部颜色");
@@ -220,9 +232,11 @@ void FootersTest::emptyColourEmptiesItsPlaces_data() {
     QTest::addColumn<QString>("emptied");
     QTest::newRow("2") << WindowId::FooterGenerator2
                        << "<div style=\"height:28px;line-height:28px;background:;text-align:center;\">";
-    QTest::newRow("3") << WindowId::FooterGenerator3 << "<td colspan=\"5\" height=\"40\" align=\"center\" bgcolor=\"\"";
+    QTest::newRow("3") << WindowId::FooterGenerator3
+                       << "<td colspan=\"5\" height=\"40\" align=\"center\" bgcolor=\"\"";
     QTest::newRow("4") << WindowId::FooterGenerator4 << "cellspacing=\"0\" bgColor=\"\" borderColor=\"\">";
-    QTest::newRow("5") << WindowId::FooterGenerator5 << "<td width=\"410\" height=\"25\" align=\"center\" bgColor=\"\"";
+    QTest::newRow("5") << WindowId::FooterGenerator5
+                       << "<td width=\"410\" height=\"25\" align=\"center\" bgColor=\"\"";
 }
 
 void FootersTest::emptyColourEmptiesItsPlaces() {
@@ -234,8 +248,8 @@ void FootersTest::emptyColourEmptiesItsPlaces() {
     QCOMPARE(module.count(emptied), 1);
     QCOMPARE(Clipboard::text(), module);
     QCOMPARE(env.messageTexts(), QStringList{done});
-    for (const char* word : {"#00C0F8", "#8264C8", "模块背景颜色", "回到顶部颜色", "顶部条颜色", "中间横杠颜色", "右边的颜色",
-                             "左边的颜色", "中间的颜色", "模块背景的颜色"})
+    for (const char* word : {"#00C0F8", "#8264C8", "模块背景颜色", "回到顶部颜色", "顶部条颜色",
+                             "中间横杠颜色", "右边的颜色", "左边的颜色", "中间的颜色", "模块背景的颜色"})
         QVERIFY2(!module.contains(QString::fromUtf8(word)), word);
 }
 
@@ -250,7 +264,8 @@ void FootersTest::fifthFooterBackgroundOnly() {
     QCOMPARE(module.count(QStringLiteral("height=\"40\" ")), 11);
     QCOMPARE(module.count(QStringLiteral("height=\"100\" bgColor=\"#EEFF00\"")), 12);
     QCOMPARE(module.count(QStringLiteral("bgColor=\"\"")), 3);
-    QVERIFY(module.contains(QStringLiteral("<div style=\"BORDER-BOTTOM:  1px solid; BORDER-TOP:  3px solid\">")));
+    QVERIFY(
+        module.contains(QStringLiteral("<div style=\"BORDER-BOTTOM:  1px solid; BORDER-TOP:  3px solid\">")));
 
     // With every colour: the rules take theirs before the middle of the top bar takes its own.
     choose(w, "颜色选择器6", 0x000001);
@@ -260,9 +275,11 @@ void FootersTest::fifthFooterBackgroundOnly() {
     generate(w);
     const QString all = text(w, "编辑框7");
     QVERIFY(all.contains(QStringLiteral("BORDER-BOTTOM: #010000 1px solid; BORDER-TOP: #010000 3px solid")));
-    QVERIFY(all.contains(QStringLiteral("<td width=\"270\" height=\"25\" bgColor=\"#030000\"></td>\r\n"
-                                        "<td width=\"410\" height=\"25\" align=\"center\" bgColor=\"#040000\"")));
-    QVERIFY(all.contains(QStringLiteral("<td width=\"270\" height=\"25\" bgColor=\"#020000\"></td>\r\n</tr>")));
+    QVERIFY(
+        all.contains(QStringLiteral("<td width=\"270\" height=\"25\" bgColor=\"#030000\"></td>\r\n"
+                                    "<td width=\"410\" height=\"25\" align=\"center\" bgColor=\"#040000\"")));
+    QVERIFY(
+        all.contains(QStringLiteral("<td width=\"270\" height=\"25\" bgColor=\"#020000\"></td>\r\n</tr>")));
     QVERIFY(all.contains(QStringLiteral("★返回首页★丨★收藏本店★丨★返回顶部★")));
 }
 
@@ -273,24 +290,28 @@ void FootersTest::fourthFooterSwappedBoxes() {
     choose(w, "颜色选择器2", 0x332211);
     generate(w);
     QString module = text(w, "编辑框6");
-    QVERIFY(module.contains(QStringLiteral("<td bgColor=\"#112233\" align=\"center\" style=\"color:#FFFFFF;font-size:14px;\">"
-                                           "回到顶部</td>")));
+    QVERIFY(module.contains(
+        QStringLiteral("<td bgColor=\"#112233\" align=\"center\" style=\"color:#FFFFFF;font-size:14px;\">"
+                       "回到顶部</td>")));
     QVERIFY(module.contains(QStringLiteral("bgColor=\"\" borderColor=\"\">")));
 
     choose(w, "颜色选择器3", 0x665544);
     choose(w, "颜色选择器1", 0x998877);
     generate(w);
     module = text(w, "编辑框6");
-    QVERIFY(module.startsWith(QStringLiteral("<table width=\"948\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
-                                             "bgColor=\"#445566\" borderColor=\"#445566\">")));
-    QVERIFY(module.contains(QStringLiteral("<table width=\"948\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
-                                           "bgColor=\"#778899\">")));
+    QVERIFY(module.startsWith(
+        QStringLiteral("<table width=\"948\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
+                       "bgColor=\"#445566\" borderColor=\"#445566\">")));
+    QVERIFY(module.contains(
+        QStringLiteral("<table width=\"948\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
+                       "bgColor=\"#778899\">")));
 
     choose(w, "颜色选择器4", 0xABCDEF);
     generate(w);
     QCOMPARE(text(w, "编辑框6"), module);
-    QVERIFY(module.contains(QStringLiteral("<td bgColor=\"#fff2e2\" align=\"center\" style=\"color:#8B4513;font-size:14px;\">"
-                                           "收藏店铺</td>")));
+    QVERIFY(module.contains(
+        QStringLiteral("<td bgColor=\"#fff2e2\" align=\"center\" style=\"color:#8B4513;font-size:14px;\">"
+                       "收藏店铺</td>")));
 }
 
 void FootersTest::secondRunStartsFromTheTemplate() {
@@ -317,18 +338,22 @@ void FootersTest::literalsOfTheFooter_data() {
     const char* f2 = WindowId::FooterGenerator2;
     row(f2, "2: white links", "style=\"padding:0 10px;color:#FFF;\" target=\"_blank\"", 6);
     row(f2, "2: favourite link", "<a class=\"J_TokenSign\" href=\"", 1);
-    row(f2, "2: back to top", "<a href=\"#\" style=\"padding:0 10px;color:#FFF;\" target=\"_blank\">返回顶部</a>", 1);
+    row(f2, "2: back to top",
+        "<a href=\"#\" style=\"padding:0 10px;color:#FFF;\" target=\"_blank\">返回顶部</a>", 1);
     row(f2, "2: box", "border:1px solid #DFDFDF;border-top:none;", 1);
     row(f2, "2: columns", "<dl style=\"float:left;width:237px;", 4);
     const char* f3 = WindowId::FooterGenerator3;
     row(f3, "3: table",
-        "<table width=\"950\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" style=\"border:#E8E8E8 1px solid;"
+        "<table width=\"950\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" style=\"border:#E8E8E8 1px "
+        "solid;"
         "font-family:宋体;font-size:12px;color:#000000;\">",
         1);
     row(f3, "3: bar", "height=\"40\" align=\"center\" bgcolor=\"#E0E0E0\" style=\"color:#FFFFFF;\">", 1);
     row(f3, "3: links",
-        "<span>返回首页</span><span>| </span><span>所有宝贝</span><span>| </span><span>按销量</span><span>| </span>"
-        "<span>按人气</span><span>| </span><span>按价格</span><span>| </span><span>按新品</span><span>| </span>"
+        "<span>返回首页</span><span>| </span><span>所有宝贝</span><span>| </span><span>按销量</span><span>| "
+        "</span>"
+        "<span>按人气</span><span>| </span><span>按价格</span><span>| </span><span>按新品</span><span>| "
+        "</span>"
         "<span>返回顶部</span>",
         1);
     row(f3, "3: service", "<td width=\"245\" valign=\"top\" style=\"padding:10px;\"><b>客服中心</b>", 1);
@@ -338,8 +363,10 @@ void FootersTest::literalsOfTheFooter_data() {
     row(f3, "3: mark", "<span style=\"font-size:38px;\">MARK</span>", 1);
     row(f3, "3: bookmark", "<span style=\"font-size:26px;font-weight:bold;\">收藏本店</span>", 1);
     const char* f4 = WindowId::FooterGenerator4;
-    row(f4, "4: bar texts", "全部宝贝&nbsp;|&nbsp;热卖宝贝&nbsp;|&nbsp;新品上架&nbsp;|&nbsp;信用评价&nbsp;|&nbsp;掌柜说"
-                            "&nbsp;|&nbsp;查订单&nbsp;|&nbsp;购物车", 1);
+    row(f4, "4: bar texts",
+        "全部宝贝&nbsp;|&nbsp;热卖宝贝&nbsp;|&nbsp;新品上架&nbsp;|&nbsp;信用评价&nbsp;|&nbsp;掌柜说"
+        "&nbsp;|&nbsp;查订单&nbsp;|&nbsp;购物车",
+        1);
     row(f4, "4: icons", "<td width=\"53\" height=\"55\"><img ", 4);
     row(f4, "4: notes", "<td width=\"183\"", 3);
     row(f4, "4: last note", "<td width=\"187\"", 1);

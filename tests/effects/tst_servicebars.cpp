@@ -21,14 +21,19 @@ using namespace EffectTest;
 namespace {
 const QString bar1Message = QStringLiteral("代码已经复制到剪切板，直接黏贴到淘宝上即可！");
 const QString bar2Message = QStringLiteral("生成成功！并且已经复制到黏贴板！");
-const QString bar3Message = QStringLiteral("生成成功！并且已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。");
+const QString bar3Message =
+    QStringLiteral("生成成功！并且已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。");
 const QString bar3CopyMessage = QStringLiteral("已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。");
 const QString floatMessage = QStringLiteral("生成成功！点击复制即可获取代码！");
 const QString floatCopyMessage = QStringLiteral("复制成功！黏贴到网店即可！");
 
-void click(const QWidget* w, const char* name) { QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton); }
+void click(const QWidget* w, const char* name) {
+    QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
+}
 QString text(const QWidget* w, const char* name) { return BoxText::get(control(w, name)); }
-void setText(const QWidget* w, const QString& name, const QString& value) { BoxText::set(control(w, name), value); }
+void setText(const QWidget* w, const QString& name, const QString& value) {
+    BoxText::set(control(w, name), value);
+}
 
 QStringList captured(const QString& module, const QString& pattern) {
     QStringList out;
@@ -90,8 +95,10 @@ void ServiceBarsTest::windowsOpenWithTitleAndSize_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
     QTest::newRow("bar 1") << WindowId::ServiceBar950Generator << "特效模块_950客服条制作" << QSize(886, 531);
-    QTest::newRow("bar 2") << WindowId::ServiceBar950Generator2 << "特效模块_950客服条制作2号" << QSize(755, 339);
-    QTest::newRow("bar 3") << WindowId::ServiceBar950Generator3 << "特效模块_950客服条制作3号" << QSize(545, 254);
+    QTest::newRow("bar 2") << WindowId::ServiceBar950Generator2 << "特效模块_950客服条制作2号"
+                           << QSize(755, 339);
+    QTest::newRow("bar 3") << WindowId::ServiceBar950Generator3 << "特效模块_950客服条制作3号"
+                           << QSize(545, 254);
     QTest::newRow("floating") << WindowId::FloatingServiceGenerator << "浮动客服制作" << QSize(324, 309);
 }
 
@@ -115,47 +122,60 @@ void ServiceBarsTest::noticeBarWithDefaults() {
     const QString module = text(w, "输出框");
     QCOMPARE(Clipboard::text(), module);
     QCOMPARE(env.messageTexts(), QStringList{bar1Message});
-    QVERIFY(module.startsWith(QStringLiteral("<div style=\"background:#FFFFFF\">\r\n<table border=\"0\" "
-                                             "cellpadding=\"0\" cellspacing=\"0\" class=\"\" width=\"950\">")));
+    QVERIFY(
+        module.startsWith(QStringLiteral("<div style=\"background:#FFFFFF\">\r\n<table border=\"0\" "
+                                         "cellpadding=\"0\" cellspacing=\"0\" class=\"\" width=\"950\">")));
     QCOMPARE(module.count(QStringLiteral("bgcolor=\"#000000\"")), 4);
     QCOMPARE(module.count(QStringLiteral("<td bgcolor=\"#000000\" width=\"11\">　</td>")), 1);
-    QCOMPARE(module.count(QStringLiteral("bgcolor=\"#000000\" height=\"25\" width=\"20\"><img height=\"14\"")), 1);
+    QCOMPARE(
+        module.count(QStringLiteral("bgcolor=\"#000000\" height=\"25\" width=\"20\"><img height=\"14\"")), 1);
     QCOMPARE(module.count(QStringLiteral("bgcolor=\"#000000\" width=\"826\">")), 1);
-    QCOMPARE(module.count(QStringLiteral("bgcolor=\"#000000\" width=\"93\"><a href=\"\" target=\"_blank\"><img "
-                                         "height=\"11\"")),
-             1);
-    QCOMPARE(module.count(QStringLiteral("<li style=\"display: block\"><a data-attr-replace=\"[网络搜集-Ostrel工作室]\" "
-                                         "href=\"\" style=\"color:#FFFFFF; font-size: 12px\" target=\"_blank\">公告1</a></li>")),
+    QCOMPARE(
+        module.count(QStringLiteral("bgcolor=\"#000000\" width=\"93\"><a href=\"\" target=\"_blank\"><img "
+                                    "height=\"11\"")),
+        1);
+    QCOMPARE(module.count(QStringLiteral(
+                 "<li style=\"display: block\"><a data-attr-replace=\"[网络搜集-Ostrel工作室]\" "
+                 "href=\"\" style=\"color:#FFFFFF; font-size: 12px\" target=\"_blank\">公告1</a></li>")),
              5);
-    QCOMPARE(module.count(QStringLiteral("客服1:<a target=\"_blank\" href=\"https://amos.alicdn.com/webww/ww.php?ver=3&"
-                                         "touid=&siteid=cntaobao&status=2&charset=utf-8\"><img border=\"0\" "
-                                         "src=\"https://amos.alicdn.com/realonline.aw?v=2&uid=&site=cntaobao&s=2&"
-                                         "charset=utf-8\" alt=\"点击这里给我发消息\" /></a>")),
+    QCOMPARE(module.count(QStringLiteral(
+                 "客服1:<a target=\"_blank\" href=\"https://amos.alicdn.com/webww/ww.php?ver=3&"
+                 "touid=&siteid=cntaobao&status=2&charset=utf-8\"><img border=\"0\" "
+                 "src=\"https://amos.alicdn.com/realonline.aw?v=2&uid=&site=cntaobao&s=2&"
+                 "charset=utf-8\" alt=\"点击这里给我发消息\" /></a>")),
              10);
     const QString slide = QStringLiteral(
         "<div style=\"padding-bottom: 0px; margin: 0px; padding-left: 0px; width: 820px; padding-right: 0px; "
         "background: no-repeat 5px 7px; float: left; height: 24px; overflow: hidden; padding-top: 0px\">\r\n"
         "<div class=\"J_TWidget\" data-widget-type=\"Slide\" data-widget-config=\"{'effect': 'scrolly',&#10;"
         "'autoplay': true,&#10;'circular': true,&#10;'navCls':'ks-switchable-nav_1',&#10;"
-        "'contentCls':'ks-switchable-content_1'}\" style=\"line-height: 24px; padding-left: 5px; width: 820px; "
+        "'contentCls':'ks-switchable-content_1'}\" style=\"line-height: 24px; padding-left: 5px; width: "
+        "820px; "
         "height: 24px; overflow: hidden\">\r\n<div class=\"ks-switchable-nav_1\"></div>\r\n"
         "<ul class=\"ks-switchable-content_1\">\r\n");
     QCOMPARE(module.count(slide), 1);
-    QCOMPARE(module.count(QStringLiteral("<td rowspan=\"4\" width=\"156\"><a><img height=\"83\" src=\"")
-                          + Addresses::of(QStringLiteral("effects.serviceCentrePicture"))
-                          + QStringLiteral("\" width=\"156\" /></a></td>\r\n<td height=\"23\" width=\"597\"></td>\r\n"
-                                           "<td width=\"197\"></td>")),
+    QCOMPARE(module.count(
+                 QStringLiteral("<td rowspan=\"4\" width=\"156\"><a><img height=\"83\" src=\"") +
+                 Addresses::of(QStringLiteral("effects.serviceCentrePicture")) +
+                 QStringLiteral("\" width=\"156\" /></a></td>\r\n<td height=\"23\" width=\"597\"></td>\r\n"
+                                "<td width=\"197\"></td>")),
              1);
-    QCOMPARE(module.count(QStringLiteral("<td height=\"20\"><strong style=\"font-size:14px;\">售前客服：</strong>客服1:")), 1);
-    QCOMPARE(module.count(QStringLiteral("<td height=\"20\"><strong style=\"font-size:14px;\">售后客服：</strong>客服1:")), 1);
-    QCOMPARE(module.count(QStringLiteral("<p class=\"ww-view\" style=\"text-align:center;\"><a href=\"https://www.taobao.com/go/"
-                                         "act/other/wwgroup.php?")),
+    QCOMPARE(module.count(QStringLiteral(
+                 "<td height=\"20\"><strong style=\"font-size:14px;\">售前客服：</strong>客服1:")),
+             1);
+    QCOMPARE(module.count(QStringLiteral(
+                 "<td height=\"20\"><strong style=\"font-size:14px;\">售后客服：</strong>客服1:")),
+             1);
+    QCOMPARE(module.count(QStringLiteral(
+                 "<p class=\"ww-view\" style=\"text-align:center;\"><a href=\"https://www.taobao.com/go/"
+                 "act/other/wwgroup.php?")),
              1);
     QCOMPARE(module.count(QStringLiteral("alt=\"点击参观该群\"")), 1);
     QCOMPARE(module.count(QStringLiteral("scene=taobao_shop")), 2);
-    QCOMPARE(module.count(QStringLiteral("<td align=\"center\" width=\"197\">&nbsp;<span style=\"color:#999999;"
-                                         "font-size:12px;\">买家交流群</span></td>")),
-             1);
+    QCOMPARE(
+        module.count(QStringLiteral("<td align=\"center\" width=\"197\">&nbsp;<span style=\"color:#999999;"
+                                    "font-size:12px;\">买家交流群</span></td>")),
+        1);
     verifyConfigsParse(module);
 }
 
@@ -193,7 +213,8 @@ void ServiceBarsTest::noticeBarEntriesInOrder() {
     // Shown only: the group link keeps its own number.
     QVERIFY(!module.contains(QStringLiteral("[旺旺交流群号]")));
     // Four gaps in each row, not all of one length.
-    const QStringList gaps = captured(module, QStringLiteral("</a>(<span style=\"font-size:12px;color:#000000;\">(?:&nbsp;)+</span>)"));
+    const QStringList gaps = captured(
+        module, QStringLiteral("</a>(<span style=\"font-size:12px;color:#000000;\">(?:&nbsp;)+</span>)"));
     QCOMPARE(gaps.size(), 8);
     QCOMPARE(gaps.mid(0, 4), gaps.mid(4, 4));
     QVERIFY(QSet<QString>(gaps.cbegin(), gaps.cend()).size() > 1);
@@ -266,7 +287,8 @@ void ServiceBarsTest::serviceCentreBorderBeforeAndAfterAColour() {
     control<ColorSelector>(w, "颜色选择器1")->choose(0x123456);
     click(w, "按钮1");
     module = text(w, "编辑框11");
-    QVERIFY(module.contains(QStringLiteral("style=\"border:1px #563412 solid;font-size:12px;background:;\"")));
+    QVERIFY(
+        module.contains(QStringLiteral("style=\"border:1px #563412 solid;font-size:12px;background:;\"")));
 }
 
 void ServiceBarsTest::serviceCentreMessageWhateverTheClipboard() {
@@ -303,21 +325,27 @@ void ServiceBarsTest::contactTableWithDefaults() {
     const QString module = text(w, "输出框");
     QCOMPARE(Clipboard::text(), module);
     QCOMPARE(env.messageTexts(), (QStringList{bar3Message, bar3Message}));
-    QVERIFY(module.startsWith(QStringLiteral("<div class=\"hlg_customer\"><div class=\"kefu-templet\" "
-                                             "style=\"width:950px; background-color:#F6FAFE;\">")));
+    QVERIFY(
+        module.startsWith(QStringLiteral("<div class=\"hlg_customer\"><div class=\"kefu-templet\" "
+                                         "style=\"width:950px; background-color:#F6FAFE;\">")));
     QCOMPARE(module.count(QStringLiteral("<div class=\"hlg_customer\">")), 1);
-    QVERIFY(module.contains(QStringLiteral("<table width=\"950\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\" "
-                                           "style=\"border:1px #ABCDEF solid; font-size:12px;\">")));
-    QVERIFY(module.contains(QStringLiteral("<td width=\"170\" height=\"46\" align=\"center\" valign=\"middle\" "
-                                           "style=\"background:#30E01E; color:#e8e8e8; font-size:18px; "
-                                           "font-family:'微软雅黑';\"><b>联系我们</b>")));
+    QVERIFY(module.contains(
+        QStringLiteral("<table width=\"950\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\" "
+                       "style=\"border:1px #ABCDEF solid; font-size:12px;\">")));
+    QVERIFY(
+        module.contains(QStringLiteral("<td width=\"170\" height=\"46\" align=\"center\" valign=\"middle\" "
+                                       "style=\"background:#30E01E; color:#e8e8e8; font-size:18px; "
+                                       "font-family:'微软雅黑';\"><b>联系我们</b>")));
     QVERIFY(module.contains(QStringLiteral("<span style=\"font-size:14px;\">contact us</span>")));
     for (const char* group : {"售前客服", "售后客服", "查件客服", "投诉建议"})
         QCOMPARE(module.count(QString::fromUtf8(group)), 1);
     QCOMPARE(module.count(QStringLiteral("<span style=\"display:inline-block; margin:2px 5px;\">")), 10);
-    QCOMPARE(module.count(QStringLiteral("/webww/ww.php?ver=3&amp;touid=店铺客服&amp;siteid=cntaobao&amp;status=2&amp;")), 10);
-    QCOMPARE(module.count(QStringLiteral("/online.aw?v=2&amp;uid=店铺客服&amp;site=cntaobao&amp;s=3&amp;charset=utf-8\" "
-                                         "alt=\"点这里给我发信息\"")),
+    QCOMPARE(module.count(QStringLiteral(
+                 "/webww/ww.php?ver=3&amp;touid=店铺客服&amp;siteid=cntaobao&amp;status=2&amp;")),
+             10);
+    QCOMPARE(module.count(QStringLiteral(
+                 "/online.aw?v=2&amp;uid=店铺客服&amp;site=cntaobao&amp;s=3&amp;charset=utf-8\" "
+                 "alt=\"点这里给我发信息\"")),
              10);
     QVERIFY(!module.contains(QRegularExpression(QStringLiteral("&(?!amp;)"))));
 }
@@ -416,18 +444,26 @@ void ServiceBarsTest::floatingPanelSides() {
     const QString module = text(w, qPrintable(output));
     QCOMPARE(Clipboard::text(), QStringLiteral("old"));
     QCOMPARE(env.messageTexts(), QStringList{floatMessage});
-    QCOMPARE(module, QString(text(w, qPrintable(templ))).replace(QStringLiteral("浮动框内填写的内容"), markup));
-    QVERIFY(module.startsWith(QStringLiteral(
-        "<div class=\"skin-box tb-module tshop-pbsm tshop-pbsm-shop-self-defined\">\r\n<s class=\"skin-box-tp\">")));
-    QVERIFY(module.contains(QStringLiteral("<div class=\"skin-box-bd clear-fix\">\r\n<span>\r\n<div class=\"J_TWidget\" "
-                                           "style=\"position: relative;\" data-widget-type=\"Carousel\"")));
-    QVERIFY(module.contains(QStringLiteral(
-        "data-widget-config=\"{'duration':0.1,'activeTriggerCls':'.tshop-psm-shop-ww-hover','effect':'scrollx',"
-        "'interval':0.1,'activeIndex':1\r\n,'navCls':'sj-nav-fix','contentCls':'sj-content-fix','autoplay':true}\"")));
-    QVERIFY(module.contains(QStringLiteral("<ul class=\"sj-content-fix\" style=\"display: none; position: absolute; "
-                                           "width: 999999px; left: 0px;\">\r\n<li>&nbsp;</li>\r\n</ul>")));
-    QVERIFY(module.contains(QStringLiteral("<ul class=\"sj-nav-fix\">\r\n<li class=\"tshop-psm-shop-ww-hover ")));
-    QCOMPARE(module.count(QStringLiteral("style=\"width:120px;height:550px;top:100px;") + position + u'"'), 1);
+    QCOMPARE(module,
+             QString(text(w, qPrintable(templ))).replace(QStringLiteral("浮动框内填写的内容"), markup));
+    QVERIFY(
+        module.startsWith(QStringLiteral("<div class=\"skin-box tb-module tshop-pbsm "
+                                         "tshop-pbsm-shop-self-defined\">\r\n<s class=\"skin-box-tp\">")));
+    QVERIFY(module.contains(
+        QStringLiteral("<div class=\"skin-box-bd clear-fix\">\r\n<span>\r\n<div class=\"J_TWidget\" "
+                       "style=\"position: relative;\" data-widget-type=\"Carousel\"")));
+    QVERIFY(
+        module.contains(QStringLiteral("data-widget-config=\"{'duration':0.1,'activeTriggerCls':'.tshop-psm-"
+                                       "shop-ww-hover','effect':'scrollx',"
+                                       "'interval':0.1,'activeIndex':1\r\n,'navCls':'sj-nav-fix','contentCls'"
+                                       ":'sj-content-fix','autoplay':true}\"")));
+    QVERIFY(module.contains(
+        QStringLiteral("<ul class=\"sj-content-fix\" style=\"display: none; position: absolute; "
+                       "width: 999999px; left: 0px;\">\r\n<li>&nbsp;</li>\r\n</ul>")));
+    QVERIFY(
+        module.contains(QStringLiteral("<ul class=\"sj-nav-fix\">\r\n<li class=\"tshop-psm-shop-ww-hover ")));
+    QCOMPARE(module.count(QStringLiteral("style=\"width:120px;height:550px;top:100px;") + position + u'"'),
+             1);
     QCOMPARE(module.contains(QStringLiteral("<script")), script);
     QCOMPARE(module.count(markup), 1);
     verifyConfigsParse(module);
@@ -454,7 +490,8 @@ void ServiceBarsTest::floatingPanelKeepsSidesApart() {
     click(w, "按钮3");
     QVERIFY(text(w, "编辑框5").contains(QStringLiteral("margin-left:485px;\">右</li>")));
     QVERIFY(text(w, "编辑框2").contains(QStringLiteral("margin-right:485px;\">左</li>")));
-    QCOMPARE(env.messageTexts(), (QStringList{floatMessage, floatCopyMessage, floatCopyMessage, floatMessage}));
+    QCOMPARE(env.messageTexts(),
+             (QStringList{floatMessage, floatCopyMessage, floatCopyMessage, floatMessage}));
 }
 
 void ServiceBarsTest::floatingPanelEmptyContentAndTabs() {

@@ -17,23 +17,29 @@ namespace {
 const QString pasteMessage = QStringLiteral("生成成功！并且已经复制到黏贴板！直接黏贴到网店即可！");
 const QString ordinals = QStringLiteral("一二三四五六七八");
 
-void click(const QWidget* w, const char* name) { QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton); }
+void click(const QWidget* w, const char* name) {
+    QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
+}
 QString output(const QWidget* w) { return BoxText::get(control(w, "编辑框2")); }
 QString suffix(int k) { return k == 1 ? QString() : QString::number(k - 1); }
 
 // The placeholder words of each window, as the seller's inputs replace them.
 QStringList words(const QString& id) {
     QStringList out;
-    if (id == QLatin1String(WindowId::FivePictureMaskGenerator) || id == QLatin1String(WindowId::HoverBorderGenerator)) {
+    if (id == QLatin1String(WindowId::FivePictureMaskGenerator) ||
+        id == QLatin1String(WindowId::HoverBorderGenerator)) {
         const int n = id == QLatin1String(WindowId::HoverBorderGenerator) ? 4 : 5;
-        for (int k = 0; k < n; ++k) out << u'第' + ordinals[k] + QStringLiteral("个图片") << u'第' + ordinals[k] + QStringLiteral("个链接");
+        for (int k = 0; k < n; ++k)
+            out << u'第' + ordinals[k] + QStringLiteral("个图片")
+                << u'第' + ordinals[k] + QStringLiteral("个链接");
     } else if (id == QLatin1String(WindowId::PictureFlip950Generator)) {
         for (int k = 0; k < 8; ++k)
             for (const char* w : {"个图片正面", "个图片反面", "个商品链接", "个图片商品名称", "个商品价格"})
                 out << u'第' + ordinals[k] + QString::fromUtf8(w);
     } else {
         for (int k = 1; k <= 3; ++k) {
-            for (const char* w : {"图片", "链接", "标题", "原价", "现价"}) out << QString::fromUtf8(w) + QString::number(k);
+            for (const char* w : {"图片", "链接", "标题", "原价", "现价"})
+                out << QString::fromUtf8(w) + QString::number(k);
             for (int j = 1; j <= 3; ++j) out << QStringLiteral("宝贝%1理由%2").arg(k).arg(j);
         }
     }
@@ -95,12 +101,13 @@ void TemplateFillTest::windows_data() {
     QTest::newRow("five masks") << WindowId::FivePictureMaskGenerator << "五图不规则遮罩" << QSize(607, 564)
                                 << pasteMessage << 10;
     QTest::newRow("picture flip") << WindowId::PictureFlip950Generator << "特效模块_950图片翻转特效"
-                                  << QSize(667, 619)
-                                  << "生成成功！并且已经复制到黏贴板，直接复制到网店即可！" << 40;
+                                  << QSize(667, 619) << "生成成功！并且已经复制到黏贴板，直接复制到网店即可！"
+                                  << 40;
     QTest::newRow("hover border") << WindowId::HoverBorderGenerator << "特效模块_触控加边" << QSize(520, 476)
                                   << pasteMessage << 8;
-    QTest::newRow("promotion") << WindowId::PromoReasonsGenerator << "促销模板_多个推荐理由" << QSize(830, 486)
-                               << "生成成功！并且已经复制到黏贴板，直接黏贴到网店即可！" << 24;
+    QTest::newRow("promotion") << WindowId::PromoReasonsGenerator << "促销模板_多个推荐理由"
+                               << QSize(830, 486) << "生成成功！并且已经复制到黏贴板，直接黏贴到网店即可！"
+                               << 24;
 }
 
 void TemplateFillTest::windows() {
@@ -157,7 +164,8 @@ void TemplateFillTest::inputsStandWhereTheModuleNeedsThem_data() {
     QTest::addColumn<QString>("context");
     int n = 0;
     const auto row = [&n](const char* id, const QString& input, const QString& context) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(id, input).arg(++n))) << id << input << context;
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(id, input).arg(++n)))
+            << id << input << context;
     };
     const char* five = WindowId::FivePictureMaskGenerator;
     const QString pictures[] = {"编辑框3", "编辑框6", "编辑框8", "编辑框10", "编辑框12"};
@@ -174,17 +182,24 @@ void TemplateFillTest::inputsStandWhereTheModuleNeedsThem_data() {
     for (int k = 1; k <= 8; ++k) {
         const QString s = suffix(k);
         row(flip, "编辑框_正面图" + s,
-            QStringLiteral("<img class=\"mhyf%1\" src=\"https://assets.alicdn.com/s.gif\" data-ks-lazyload=\"[编辑框_正面图%2]\" "
+            QStringLiteral("<img class=\"mhyf%1\" src=\"https://assets.alicdn.com/s.gif\" "
+                           "data-ks-lazyload=\"[编辑框_正面图%2]\" "
                            "width=\"232\" height=\"355\" />")
                 .arg(k)
                 .arg(s));
-        row(flip, "编辑框_反面图" + s, QStringLiteral("<img src=\"[编辑框_反面图%1]\" width=\"232\" height=\"355\" />").arg(s));
+        row(flip, "编辑框_反面图" + s,
+            QStringLiteral("<img src=\"[编辑框_反面图%1]\" width=\"232\" height=\"355\" />").arg(s));
         row(flip, "编辑框_商品链接" + s,
-            QStringLiteral("<a href=\"[编辑框_商品链接%1]\" target=\"_blank\"><img class=\"mhyf%2\"").arg(s).arg(k));
+            QStringLiteral("<a href=\"[编辑框_商品链接%1]\" target=\"_blank\"><img class=\"mhyf%2\"")
+                .arg(s)
+                .arg(k));
         row(flip, "编辑框_商品链接" + s,
-            QStringLiteral("<a href=\"[编辑框_商品链接%1]\" target=\"_blank\"><img src=\"[编辑框_反面图%1]\"").arg(s));
+            QStringLiteral("<a href=\"[编辑框_商品链接%1]\" target=\"_blank\"><img src=\"[编辑框_反面图%1]\"")
+                .arg(s));
         row(flip, "编辑框_商品价格" + s,
-            QStringLiteral("<span style=\"float:left;width:80px;font-size:18px;font-weight:800;\">￥[编辑框_商品价格%1]元</span>")
+            QStringLiteral("<span "
+                           "style=\"float:left;width:80px;font-size:18px;font-weight:800;\">￥[编辑框_"
+                           "商品价格%1]元</span>")
                 .arg(s));
         row(flip, "编辑框_商品标题" + s,
             QStringLiteral("<span style=\"float:left;width:140px;\">[编辑框_商品标题%1]</span>").arg(s));
@@ -192,18 +207,25 @@ void TemplateFillTest::inputsStandWhereTheModuleNeedsThem_data() {
     const char* promo = WindowId::PromoReasonsGenerator;
     for (int k = 1; k <= 3; ++k) {
         const QString s = suffix(k);
-        row(promo, "编辑框_图片地址" + s, QStringLiteral("<img src=\"[编辑框_图片地址%1]\" width=\"318\" height=\"318\" />").arg(s));
         row(promo, "编辑框_图片地址" + s,
-            QStringLiteral("<img src=\"[编辑框_图片地址%1]\" width=\"80\" height=\"80\" style=\"float: left;\" />").arg(s));
-        row(promo, "编辑框_链接地址" + s, QStringLiteral("<a href=\"[编辑框_链接地址%1]\" target=\"_blank\">").arg(s));
+            QStringLiteral("<img src=\"[编辑框_图片地址%1]\" width=\"318\" height=\"318\" />").arg(s));
+        row(promo, "编辑框_图片地址" + s,
+            QStringLiteral(
+                "<img src=\"[编辑框_图片地址%1]\" width=\"80\" height=\"80\" style=\"float: left;\" />")
+                .arg(s));
+        row(promo, "编辑框_链接地址" + s,
+            QStringLiteral("<a href=\"[编辑框_链接地址%1]\" target=\"_blank\">").arg(s));
         row(promo, "编辑框_图片标题" + s, QStringLiteral("商品标题:[编辑框_图片标题%1]</div>").arg(s));
-        row(promo, "编辑框_图片标题" + s, QStringLiteral("<p style=\"color: #606060;\">[编辑框_图片标题%1]</p>").arg(s));
+        row(promo, "编辑框_图片标题" + s,
+            QStringLiteral("<p style=\"color: #606060;\">[编辑框_图片标题%1]</p>").arg(s));
         row(promo, "编辑框_原价" + s, QStringLiteral("<s>原价:￥[编辑框_原价%1]</s>").arg(s));
         row(promo, "编辑框_现价" + s, QStringLiteral("line-height: 60px;\">￥[编辑框_现价%1]</span>").arg(s));
         for (int j = 1; j <= 3; ++j)
             row(promo, QStringLiteral("编辑框_推荐%1理由%2").arg(j).arg(s),
-                QStringLiteral("line-height: 36px;\">[编辑框_推荐%1理由%2]</span><span style=\"float: left; width: 30px; "
-                               "color: #FF0000; font-size: 18px; line-height: 36px; text-align: center;\">%3</span>")
+                QStringLiteral(
+                    "line-height: 36px;\">[编辑框_推荐%1理由%2]</span><span style=\"float: left; width: "
+                    "30px; "
+                    "color: #FF0000; font-size: 18px; line-height: 36px; text-align: center;\">%3</span>")
                     .arg(j)
                     .arg(s)
                     .arg(QStringLiteral("①②③")[j - 1]));
@@ -221,10 +243,12 @@ void TemplateFillTest::inputsStandWhereTheModuleNeedsThem() {
     QCOMPARE(output(w).count(context), 1);
     const QString value = BoxText::get(control(w, input));
     int expected = 1;
-    if (id == QLatin1String(WindowId::PictureFlip950Generator) && input.startsWith(QStringLiteral("编辑框_商品链接")))
+    if (id == QLatin1String(WindowId::PictureFlip950Generator) &&
+        input.startsWith(QStringLiteral("编辑框_商品链接")))
         expected = 2;
-    if (id == QLatin1String(WindowId::PromoReasonsGenerator)
-        && (input.startsWith(QStringLiteral("编辑框_图片地址")) || input.startsWith(QStringLiteral("编辑框_图片标题"))))
+    if (id == QLatin1String(WindowId::PromoReasonsGenerator) &&
+        (input.startsWith(QStringLiteral("编辑框_图片地址")) ||
+         input.startsWith(QStringLiteral("编辑框_图片标题"))))
         expected = 2;
     QCOMPARE(output(w).count(value), expected);
 }
@@ -255,12 +279,13 @@ void TemplateFillTest::literalsOfTheModule_data() {
         "class=\"custom-area\"><div style=\"height: 470px;\">",
         1);
     row(five, "five: tabs",
-        "data-widget-type=\"Tabs\" data-widget-config=\"{'effect': 'fade', 'circular': true , 'navCls':'toseise',"
+        "data-widget-type=\"Tabs\" data-widget-config=\"{'effect': 'fade', 'circular': true , "
+        "'navCls':'toseise',"
         "'easing':'elasticOut','activeTriggerCls':'odslos','contentCls':'piaofu'}\"",
         1);
     row(five, "five: stage", "width: 950px; height: 470px; display: block; z-index: 99; cursor: pointer;", 1);
-    row(five, "five: cell frames", "style=\"border: 1px solid rgb(206, 206, 206); cursor: pointer; opacity: 0.99;\"",
-        5);
+    row(five, "five: cell frames",
+        "style=\"border: 1px solid rgb(206, 206, 206); cursor: pointer; opacity: 0.99;\"", 5);
     row(five, "five: popups to the top right", "'offset':[0,0],'points':['tr','tr']}}", 5);
     row(five, "five: masks translucent", "opacity: 0.7;\">", 5);
     row(five, "five: cell 1", "<div style=\"float: left; width: 228px; height: 468px;\">", 1);
@@ -277,18 +302,25 @@ void TemplateFillTest::literalsOfTheModule_data() {
     row(five, "five: described pictures", "'type':'data-ks-lazyload'", 4);
     row(five, "five: described links", "'type':'href'", 5);
     const char* flip = WindowId::PictureFlip950Generator;
-    row(flip, "flip: start", "<div class=\"skin-box-bd clear-fix\">\r\n<span>\r\n<div align=\"center\" style=\"height:750px;\">", 1);
+    row(flip, "flip: start",
+        "<div class=\"skin-box-bd clear-fix\">\r\n<span>\r\n<div align=\"center\" style=\"height:750px;\">",
+        1);
     row(flip, "flip: tabs",
-        "data-widget-config=\"{'navCls':'toseise',&#13;&#10;'activeTriggerCls':'odslos',&#13;&#10;'contentCls':'piaofu',"
+        "data-widget-config=\"{'navCls':'toseise',&#13;&#10;'activeTriggerCls':'odslos',&#13;&#10;'"
+        "contentCls':'piaofu',"
         "&#13;&#10;'effect':'fade',&#13;&#10;'circular':true}\"",
         1);
-    row(flip, "flip: stage", "<div style=\"width:950px;height:750px;background:#FFFFFF;\">\r\n<div class=\"aaa\">", 1);
+    row(flip, "flip: stage",
+        "<div style=\"width:950px;height:750px;background:#FFFFFF;\">\r\n<div class=\"aaa\">", 1);
     row(flip, "flip: table", "<table width=\"950\" height=\"750\"", 1);
-    row(flip, "flip: rows", "<div style=\"width:950px;text-align:center;line-height:25px;font-size:12px;margin-bottom:5px;\">", 2);
+    row(flip, "flip: rows",
+        "<div style=\"width:950px;text-align:center;line-height:25px;font-size:12px;margin-bottom:5px;\">",
+        2);
     row(flip, "flip: columns", "<ul style=\"width:232px;margin-right:7px;float:left;\">", 6);
     row(flip, "flip: last columns", "<ul style=\"width:232px;margin-right:0px;float:right;\">", 2);
     row(flip, "flip: price lines", "<li style=\"background:#FFFFFF;height:25px;margin-top:3px;\">", 8);
-    row(flip, "flip: popups", "<div class=\"J_TWidget hidden\" style=\"z-index:99;\" data-widget-type=\"Popup\"", 8);
+    row(flip, "flip: popups",
+        "<div class=\"J_TWidget hidden\" style=\"z-index:99;\" data-widget-type=\"Popup\"", 8);
     row(flip, "flip: popups centred", "'offset':[0,0],'points':['cc','cc']}}", 8);
     row(flip, "flip: spacers", "</div>\r\n<div>&nbsp;</div>", 8);
     const char* hover = WindowId::HoverBorderGenerator;
@@ -296,13 +328,17 @@ void TemplateFillTest::literalsOfTheModule_data() {
     row(hover, "hover: cells with gap", "height: 350px; margin-right: 6px\"", 3);
     const char* promo = WindowId::PromoReasonsGenerator;
     row(promo, "promo: carousel",
-        "<div class=\"J_TWidget\" style=\"margin: 0px; padding: 5px; border: 1px solid rgb(204, 204, 204); width: "
+        "<div class=\"J_TWidget\" style=\"margin: 0px; padding: 5px; border: 1px solid rgb(204, 204, 204); "
+        "width: "
         "938px;\" data-widget-type=\"Carousel\" data-widget-config=\"{'contentCls': "
-        "'slide-kun13630709901241content',&#13;&#10;'triggerCls': 'slide-kun13630709901241triggers',&#13;&#10;'navCls': "
-        "'slide-kun13630709901241triggers',&#13;&#10;'triggerType': 'mouse',&#13;&#10;'effect': 'none',&#13;&#10;'steps': "
+        "'slide-kun13630709901241content',&#13;&#10;'triggerCls': "
+        "'slide-kun13630709901241triggers',&#13;&#10;'navCls': "
+        "'slide-kun13630709901241triggers',&#13;&#10;'triggerType': 'mouse',&#13;&#10;'effect': "
+        "'none',&#13;&#10;'steps': "
         "1,&#13;&#10;'autoplay': true,&#13;&#10;'circular': true}\">",
         1);
-    row(promo, "promo: window", "<div style=\"float: left; width: 637px; height: 320px; overflow: hidden;\">", 1);
+    row(promo, "promo: window", "<div style=\"float: left; width: 637px; height: 320px; overflow: hidden;\">",
+        1);
     row(promo, "promo: items", "<li style=\"width: 637px; height: 320px;\">", 3);
     row(promo, "promo: left columns", "<div style=\"float: left; width: 300px;\">", 3);
     row(promo, "promo: right columns", "<div style=\"float: right; width: 330px;\">", 3);
@@ -310,7 +346,9 @@ void TemplateFillTest::literalsOfTheModule_data() {
     row(promo, "promo: heading", ">推荐理由:</p>", 3);
     row(promo, "promo: reasons", "width: 260px;", 9);
     row(promo, "promo: triggers",
-        "<ul class=\"slide-kun13630709901241triggers\" style=\"float: right; width: 300px; height: 320px; margin-top: 20px;\">", 1);
+        "<ul class=\"slide-kun13630709901241triggers\" style=\"float: right; width: 300px; height: 320px; "
+        "margin-top: 20px;\">",
+        1);
     row(promo, "promo: first trigger", "<li style=\"width: 300px; height: 83px;\">", 1);
     row(promo, "promo: later triggers", "<li style=\"width: 300px; height: 83px; margin-top: 10px;\">", 2);
     row(promo, "promo: blue bars", "width: 2px; height: 83px;", 3);
@@ -336,10 +374,12 @@ void TemplateFillTest::rowFiveHoldsTheEighthProduct() {
     QVERIFY(five);
     QCOMPARE(control(w, "编辑框_商品标题7")->y(), five->y());
     QVERIFY(control(w, "编辑框_商品标题4")->y() > five->y());
-    for (int k = 1; k <= 8; ++k) BoxText::set(control(w, "编辑框_商品标题" + suffix(k)), QStringLiteral("名称%1").arg(k));
+    for (int k = 1; k <= 8; ++k)
+        BoxText::set(control(w, "编辑框_商品标题" + suffix(k)), QStringLiteral("名称%1").arg(k));
     click(w, "按钮1");
     const QString module = output(w);
-    const qsizetype second = module.indexOf(QStringLiteral("margin-bottom:5px;\">"), module.indexOf(QStringLiteral("margin-bottom:5px;\">")) + 1);
+    const qsizetype second = module.indexOf(QStringLiteral("margin-bottom:5px;\">"),
+                                            module.indexOf(QStringLiteral("margin-bottom:5px;\">")) + 1);
     const qsizetype last = module.indexOf(QStringLiteral("margin-right:0px;float:right;"), second);
     QVERIFY(second > 0 && last > second);
     const QString column = module.mid(last, module.indexOf(QStringLiteral("</ul>"), last) - last);
@@ -364,7 +404,8 @@ void TemplateFillTest::laterWordsMatchEarlierInputs() {
 void TemplateFillTest::copyAndClear_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("copyMessage");
-    QTest::newRow("picture flip") << WindowId::PictureFlip950Generator << "已经复制到黏贴板，直接复制到网店即可！";
+    QTest::newRow("picture flip") << WindowId::PictureFlip950Generator
+                                  << "已经复制到黏贴板，直接复制到网店即可！";
     QTest::newRow("hover border") << WindowId::HoverBorderGenerator << pasteMessage;
     QTest::newRow("promotion") << WindowId::PromoReasonsGenerator << "已经复制到黏贴板，直接黏贴到网店即可！";
 }

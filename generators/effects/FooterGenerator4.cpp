@@ -23,8 +23,9 @@ QWidget* FooterGenerator4::templateBox() const { return ui->编辑框2; }
 QWidget* FooterGenerator4::outputBox() const { return ui->编辑框6; }
 
 QList<FooterColourPair> FooterGenerator4::colourPairs() const {
-    // The template holds no "收藏店铺的原色": the colour chosen for the favourite cell changes
-    // nothing, and the cell keeps its own colour.
+    // The box beside "顶部条颜色" colours what the template marks "回到顶部颜色" and the
+    // other way round. The template holds no "收藏店铺的原色": the colour chosen for the
+    // favourite cell changes nothing, and the cell keeps its own colour.
     return {{ui->编辑框1, ui->编辑框4},
             {ui->编辑框3, ui->编辑框7},
             {ui->编辑框5, ui->编辑框8},

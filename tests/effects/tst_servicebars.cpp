@@ -279,6 +279,13 @@ void ServiceBarsTest::serviceCentreWholeModule() {
 
 void ServiceBarsTest::serviceCentreBorderBeforeAndAfterAColour() {
     QWidget* w = openWindow(WindowId::ServiceBar950Generator2);
+    // The colour boxes take the selectors' colours only.
+    const QList<ColorSelector*> selectors = w->findChildren<ColorSelector*>();
+    QCOMPARE(selectors.size(), 8);
+    for (const char* box :
+         {"客服总边框颜色", "背景颜色", "客服中心背景颜色", "客服中心文字颜色", "客服中心右侧背景颜色",
+          "客服中心右侧边框颜色", "收藏本店背景颜色", "收藏本店文字颜色"})
+        QVERIFY2(control<QLineEdit>(w, QString::fromUtf8(box))->isReadOnly(), box);
     click(w, "按钮1");
     QString module = text(w, "编辑框11");
     QVERIFY(module.contains(QStringLiteral("style=\"border:1px  solid;font-size:12px;background:;\"")));

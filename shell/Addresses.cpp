@@ -121,6 +121,10 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("effects.advert5"), advert},  // design service
         {QStringLiteral("effects.advert6"), advert},  // picture-cropping tutorial
         {QStringLiteral("effects.marqueeSampleShop"), advert},  // sample link of a marquee picture
+        // Service bars and footers
+        // (the picture the first service bar starts with at the left of its service table)
+        {QStringLiteral("effects.serviceCentrePicture"),
+         QStringLiteral("https://img.alicdn.com/imgextra/i1/service_centre_156x83.jpg")},
 
         // Web tools and link builders
         // Search ranking, item link codes, messenger and shop favourite. The hosts of the

@@ -1,0 +1,45 @@
+#include "ServiceBar950Generator2.h"
+
+#include "common/BoxText.h"
+#include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
+#include "shell/WindowRegistry.h"
+#include "ui_ServiceBar950Generator2.h"
+
+REGISTER_WINDOW(ServiceBar950Generator2)
+
+ServiceBar950Generator2::ServiceBar950Generator2(QWidget* parent)
+    : EffectWindow(parent), ui(std::make_unique<Ui::ServiceBar950Generator2>()) {
+    ui->setupUi(this);
+    loadWindowFragments();
+    pairColor(ui->颜色选择器1, ui->客服总边框颜色);
+    pairColor(ui->颜色选择器2, ui->客服中心背景颜色);
+    pairColor(ui->颜色选择器3, ui->客服中心右侧背景颜色);
+    pairColor(ui->颜色选择器4, ui->客服中心文字颜色);
+    pairColor(ui->颜色选择器5, ui->客服中心右侧边框颜色);
+    pairColor(ui->颜色选择器6, ui->收藏本店背景颜色);
+    pairColor(ui->颜色选择器7, ui->收藏本店文字颜色);
+    pairColor(ui->颜色选择器8, ui->背景颜色);
+    connect(ui->按钮1, &QPushButton::clicked, this, &ServiceBar950Generator2::GenerateServiceBar);
+}
+
+ServiceBar950Generator2::~ServiceBar950Generator2() = default;
+
+QList<Piece> ServiceBar950Generator2::modulePieces() const {
+    QList<Piece> p;
+    p << ui->片段1 << ui->客服总边框颜色 << ui->片段2 << ui->背景颜色 << ui->片段3 << ui->客服中心背景颜色
+      << ui->片段4 << ui->客服中心文字颜色 << ui->片段5 << ui->客服中心右侧边框颜色 << ui->片段6
+      << ui->客服中心右侧背景颜色 << ui->片段7 << ui->旺旺代码1 << ui->片段8 << ui->收藏本店背景颜色
+      << ui->片段9 << ui->收藏本店链接 << ui->片段10 << ui->收藏本店文字颜色 << ui->片段11;
+    return p;
+}
+
+QWidget* ServiceBar950Generator2::outputBox() const { return ui->编辑框11; }
+
+// Written over the last module, not appended; the clipboard is not emptied first and the
+// message stands whatever the clipboard did.
+void ServiceBar950Generator2::GenerateServiceBar() {
+    BoxText::set(ui->编辑框11, joinPieces(modulePieces()));
+    Clipboard::setText(BoxText::get(ui->编辑框11));
+    MessageBox::show(QStringLiteral("生成成功！并且已经复制到黏贴板！"));
+}

@@ -1,9 +1,9 @@
 #include "FloatingServiceGenerator.h"
 
+#include "common/CodeOutput.h"
 #include "common/BoxText.h"
 #include "common/Fragments.h"
 #include "common/TemplateFill.h"
-#include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "shell/WindowRegistry.h"
 #include "ui_FloatingServiceGenerator.h"
@@ -29,8 +29,7 @@ void FloatingServiceGenerator::GenerateTemplateCode(QWidget* templ, QWidget* con
 }
 
 void FloatingServiceGenerator::copyCode(QWidget* output) {
-    Clipboard::setText(BoxText::get(output));
-    MessageBox::show(QStringLiteral("复制成功！黏贴到网店即可！"));
+    copyCodeAndTell(BoxText::get(output), QStringLiteral("复制成功！黏贴到网店即可！"));
 }
 
 void FloatingServiceGenerator::GenerateLeftTemplateCode() {

@@ -1,9 +1,8 @@
 #include "FooterWindow.h"
 
+#include "common/CodeOutput.h"
 #include "common/BoxText.h"
 #include "common/TemplateFill.h"
-#include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
 
 FooterWindow::FooterWindow(QWidget* parent) : EffectWindow(parent) {}
 
@@ -18,6 +17,5 @@ void FooterWindow::FillFooterTemplate() {
 
 void FooterWindow::GenerateFooterCode() {
     FillFooterTemplate();
-    Clipboard::setText(BoxText::get(outputBox()));
-    MessageBox::show(doneMessage());
+    copyCodeAndTell(BoxText::get(outputBox()), doneMessage());
 }

@@ -1,8 +1,7 @@
 #include "ServiceBar950Generator2.h"
 
+#include "common/CodeOutput.h"
 #include "common/BoxText.h"
-#include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
 #include "shell/WindowRegistry.h"
 #include "ui_ServiceBar950Generator2.h"
 
@@ -40,6 +39,5 @@ QWidget* ServiceBar950Generator2::outputBox() const { return ui->编辑框11; }
 // message stands whatever the clipboard did.
 void ServiceBar950Generator2::GenerateServiceBar() {
     BoxText::set(ui->编辑框11, joinPieces(modulePieces()));
-    Clipboard::setText(BoxText::get(ui->编辑框11));
-    MessageBox::show(QStringLiteral("生成成功！并且已经复制到黏贴板！"));
+    copyCodeAndTell(BoxText::get(ui->编辑框11), QStringLiteral("生成成功！并且已经复制到黏贴板！"));
 }

@@ -1,8 +1,7 @@
 #include "ServiceBar950Generator3.h"
 
+#include "common/CodeOutput.h"
 #include "common/BoxText.h"
-#include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 #include "ui_ServiceBar950Generator3.h"
@@ -31,13 +30,11 @@ QWidget* ServiceBar950Generator3::outputBox() const { return ui->输出框; }
 
 void ServiceBar950Generator3::GenerateServiceBar() {
     BoxText::set(ui->输出框, joinPieces(modulePieces()));
-    Clipboard::setText(BoxText::get(ui->输出框));
-    MessageBox::show(QStringLiteral("生成成功！并且已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。"));
+    copyCodeAndTell(BoxText::get(ui->输出框), QStringLiteral("生成成功！并且已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。"));
 }
 
 void ServiceBar950Generator3::CopyServiceBar() {
-    Clipboard::setText(BoxText::get(ui->输出框));
-    MessageBox::show(QStringLiteral("已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。"));
+    copyCodeAndTell(BoxText::get(ui->输出框), QStringLiteral("已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。"));
 }
 
 void ServiceBar950Generator3::OpenColourTool() { openWindow(WindowId::ShopSignBackgroundMaker); }

@@ -1,8 +1,8 @@
 #include "TemplateFillWindow.h"
 
+#include "common/CodeOutput.h"
 #include "common/BoxText.h"
 #include "common/TemplateFill.h"
-#include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 
 TemplateFillWindow::TemplateFillWindow(QWidget* parent) : EffectWindow(parent) {}
@@ -14,13 +14,11 @@ void TemplateFillWindow::GenerateTemplateCode() {
     for (const auto& [word, input] : placeholders()) replacements.append({word, input});
     fillTemplateInto(outputBox(), templateBox(), replacements, Qt::CaseInsensitive);
     // The message stands even when the clipboard refused the module.
-    Clipboard::setText(BoxText::get(outputBox()));
-    MessageBox::show(generateMessage());
+    copyCodeAndTell(BoxText::get(outputBox()), generateMessage());
 }
 
 void TemplateFillWindow::CopyTemplateCode() {
-    Clipboard::setText(BoxText::get(outputBox()));
-    MessageBox::show(copyMessage());
+    copyCodeAndTell(BoxText::get(outputBox()), copyMessage());
 }
 
 void TemplateFillWindow::ClearTemplateInputs() {

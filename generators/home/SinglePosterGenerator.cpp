@@ -1,10 +1,9 @@
 #include "generators/home/SinglePosterGenerator.h"
 
+#include "common/CodeOutput.h"
 #include "common/BoxText.h"
 #include "generators/home/CarouselForm.h"
 #include "generators/home/SamplePictures.h"
-#include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
 #include "shell/Addresses.h"
 #include "shell/Globals.h"
 #include "shell/WindowRegistry.h"
@@ -41,6 +40,5 @@ void SinglePosterGenerator::GenerateCarouselCode() {
     AddFixedPictures(1);
     CountdownBlockBuilder();
     writeModule();
-    Clipboard::setText(form->编辑框5->text());
-    MessageBox::show(QStringLiteral("代码生成成功！代码已经复制到剪切板！"));
+    copyCodeAndTell(form->编辑框5->text(), QStringLiteral("代码生成成功！代码已经复制到剪切板！"));
 }

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "common/CodeOutput.h"
 #include "common/BoxText.h"
-#include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -123,6 +123,5 @@ void SlideList::clearThumbnailUrl() {
 }
 
 void SlideList::copyCarouselCode() {
-    Clipboard::setText(BoxText::get(m_boxes.output));
-    MessageBox::show(QStringLiteral("代码已经复制到剪切板!"));
+    copyCodeAndTell(BoxText::get(m_boxes.output), QStringLiteral("代码已经复制到剪切板!"));
 }

@@ -66,7 +66,7 @@ private slots:
     void secondRunStartsFromTheTemplate();
     void literalsOfTheFooter_data();
     void literalsOfTheFooter();
-    void messageWhateverTheClipboard();
+    void noMessageWhenTheClipboardRefuses();
 
 private:
     void footerTable() {
@@ -387,14 +387,14 @@ void FootersTest::literalsOfTheFooter() {
     QCOMPARE(run(id).count(literal), count);
 }
 
-void FootersTest::messageWhateverTheClipboard() {
+void FootersTest::noMessageWhenTheClipboardRefuses() {
     QWidget* w = openWindow(WindowId::FooterGenerator3);
     choose(w, "颜色选择器1", 0x0000FF);
     Clipboard::setText(QStringLiteral("old"));
     Clipboard::setRefusing(true);
     generate(w);
     Clipboard::setRefusing(false);
-    QCOMPARE(env.messageTexts(), QStringList{done});
+    QVERIFY(env.messages.isEmpty());
     QCOMPARE(Clipboard::text(), QStringLiteral("old"));
     QVERIFY(text(w, "编辑框3").contains(QStringLiteral("bgcolor=\"#FF0000\"")));
 }

@@ -72,7 +72,7 @@ private slots:
 
     void serviceCentreWholeModule();
     void serviceCentreBorderBeforeAndAfterAColour();
-    void serviceCentreMessageWhateverTheClipboard();
+    void serviceCentreNoMessageWhenTheClipboardRefuses();
     void footerHubRetitlesTheServiceCentre();
 
     void contactTableWithDefaults();
@@ -298,13 +298,13 @@ void ServiceBarsTest::serviceCentreBorderBeforeAndAfterAColour() {
         module.contains(QStringLiteral("style=\"border:1px #563412 solid;font-size:12px;background:;\"")));
 }
 
-void ServiceBarsTest::serviceCentreMessageWhateverTheClipboard() {
+void ServiceBarsTest::serviceCentreNoMessageWhenTheClipboardRefuses() {
     QWidget* w = openWindow(WindowId::ServiceBar950Generator2);
     Clipboard::setText(QStringLiteral("old"));
     Clipboard::setRefusing(true);
     click(w, "按钮1");
     Clipboard::setRefusing(false);
-    QCOMPARE(env.messageTexts(), QStringList{bar2Message});
+    QVERIFY(env.messages.isEmpty());
     QCOMPARE(Clipboard::text(), QStringLiteral("old"));
     QVERIFY(!text(w, "编辑框11").isEmpty());
 }

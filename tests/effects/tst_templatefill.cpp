@@ -80,7 +80,7 @@ private slots:
     void laterWordsMatchEarlierInputs();
     void copyAndClear_data();
     void copyAndClear();
-    void messageWhateverTheClipboard();
+    void noMessageWhenTheClipboardRefuses();
 
 private:
     void windowTable() {
@@ -431,7 +431,7 @@ void TemplateFillTest::copyAndClear() {
     QCOMPARE(Clipboard::text(), module);
 }
 
-void TemplateFillTest::messageWhateverTheClipboard() {
+void TemplateFillTest::noMessageWhenTheClipboardRefuses() {
     QWidget* w = openWindow(WindowId::FivePictureMaskGenerator);
     QVERIFY(!control<QPushButton>(w, "按钮2"));
     QCOMPARE(control<QPushButton>(w, "按钮1")->text(), QStringLiteral("确认生成"));
@@ -440,7 +440,7 @@ void TemplateFillTest::messageWhateverTheClipboard() {
     Clipboard::setRefusing(true);
     click(w, "按钮1");
     Clipboard::setRefusing(false);
-    QCOMPARE(env.messageTexts(), QStringList{pasteMessage});
+    QVERIFY(env.messages.isEmpty());
     QCOMPARE(Clipboard::text(), QStringLiteral("old"));
     QVERIFY(output(w).contains(QStringLiteral("[编辑框12]")));
 }

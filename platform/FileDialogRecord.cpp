@@ -54,7 +54,7 @@ int run(FileDialogRecord* record, Dialogs::Request::Kind kind) {
         start = QDir(request.folder).filePath(start);
     request.startName = start;
 
-    QStringList names = Dialogs::chooseFiles(request);
+    QStringList names = Dialogs::chooseFiles(request, record->hwndOwner);
     if (names.isEmpty()) return 0;
     for (QString& name : names) {
         // The system appends the default extension to a name typed without one.

@@ -79,6 +79,7 @@ private slots:
 
     void windowsOpenUnderTheirIds_data();
     void windowsOpenUnderTheirIds();
+    void bothPickersOpenAtOnce();
     void selectorAndScreenGiveTheSameTexts_data();
     void selectorAndScreenGiveTheSameTexts();
     void holdingThePickButtonSamplesUntilReleased();
@@ -164,6 +165,22 @@ void ColorToolTest::windowsOpenUnderTheirIds() {
         QVERIFY(qobject_cast<ScreenColorPicker*>(w));
         QVERIFY(control<QWidget>(control<QWidget>(w, "分组框2"), "图片框2"));
     }
+}
+
+void ColorToolTest::bothPickersOpenAtOnce() {
+    // As their openers ask: the carousel's beside its generator, the block generator's modal.
+    QWidget* carousel = openWindow(WindowId::ColorPickerForCarousel);
+    QWidget* blocks = openWindow(WindowId::ColorPickerForBlocks, {nullptr, true});
+    QVERIFY(carousel && blocks && carousel != blocks);
+    QCOMPARE(carousel->windowModality(), Qt::NonModal);
+    QCOMPARE(blocks->windowModality(), Qt::ApplicationModal);
+    choose(carousel, 0x0000FF);
+    QCOMPARE(boxText(blocks, "编辑框_16"), QString());
+    blocks->close();
+    settle();
+    QVERIFY(WindowRegistry::instance().isOpen(WindowId::ColorPickerForCarousel));
+    QCOMPARE(globals()->colorPickerPreviousWindowProc[1], std::uintptr_t(0));
+    QVERIFY(globals()->colorPickerPreviousWindowProc[0] != 0);
 }
 
 void ColorToolTest::selectorAndScreenGiveTheSameTexts_data() {
@@ -317,13 +334,14 @@ void ColorToolTest::savesBothBandsThroughTheSaveDialog() {
     QCOMPARE(asked.defaultSuffix, QStringLiteral("JPG"));
     QVERIFY(asked.confirmOverwrite);
 
-    // A name typed without extension gets the filter's.
+    // A name typed without extension gets the filter's. JPEG blurs colour a pixel or two across the
+    // band edge, so the edge rows are left out; the corners show the band has no frame.
     QImage saved;
     QVERIFY(saved.load(dir.filePath("sign.JPG"), "JPG"));
     QCOMPARE(saved.size(), QSize(100, 150));
-    for (const QPoint& p : {QPoint(5, 5), QPoint(50, 60), QPoint(95, 110)})
+    for (const QPoint& p : {QPoint(0, 0), QPoint(50, 60), QPoint(99, 116)})
         QVERIFY2(near(saved.pixelColor(p), Qt::red), qPrintable(saved.pixelColor(p).name()));
-    for (const QPoint& p : {QPoint(5, 125), QPoint(50, 135), QPoint(95, 145)})
+    for (const QPoint& p : {QPoint(0, 123), QPoint(50, 135), QPoint(99, 149)})
         QVERIFY2(near(saved.pixelColor(p), Qt::blue), qPrintable(saved.pixelColor(p).name()));
     QVERIFY(env.messages.isEmpty());
 }

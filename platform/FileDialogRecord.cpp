@@ -56,6 +56,7 @@ int run(FileDialogRecord* record, Dialogs::Request::Kind kind) {
 
     QStringList names = Dialogs::chooseFiles(request, record->hwndOwner);
     if (names.isEmpty()) return 0;
+    if (!request.multiple) names = names.mid(0, 1);
     for (QString& name : names) {
         // The system appends the default extension to a name typed without one.
         if (!defaultExtension.isEmpty() && !QFileInfo(name).fileName().contains(QLatin1Char('.')))

@@ -8,6 +8,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
+#include <cstring>
 
 #include "TestEnvironment.h"
 #include "TestMain.h"

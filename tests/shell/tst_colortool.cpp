@@ -18,6 +18,7 @@
 #include "platform/ScreenPixel.h"
 #include "platform/SystemMenuHost.h"
 #include "platform/controls/ColorSelector.h"
+#include "platform/controls/HyperlinkLabel.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/PictureButton.h"
 #include "shell/Addresses.h"
@@ -163,6 +164,13 @@ void ColorToolTest::windowsOpenUnderTheirIds() {
     const bool tool = id == WindowId::ShopSignBackgroundMaker;
     QCOMPARE(control<QPushButton>(w, "按钮6") != nullptr, tool);
     QCOMPARE(control<QPushButton>(w, "按钮7") != nullptr, tool);
+    auto* share = control<HyperlinkLabel>(w, "超级链接框1");
+    QCOMPARE(share->text(), QStringLiteral("分享到空间"));
+    share->activate();
+    if (tool) click(w, "按钮7");
+    QStringList opened{Addresses::of("colorTool.share")};
+    if (tool) opened << Addresses::of("colorTool.demoVideo");
+    QCOMPARE(env.openedUrls, opened);
     if (!tool) {
         QVERIFY(qobject_cast<ScreenColorPicker*>(w));
         QVERIFY(control<QWidget>(control<QWidget>(w, "分组框2"), "图片框2"));

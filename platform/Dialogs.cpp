@@ -38,5 +38,28 @@ QString saveFile(const QString& title, const QString& filter, const QString& sta
     return QFileDialog::getSaveFileName(parent, title, startName, filter);
 }
 
+QStringList chooseFiles(const Request& request, QWidget* parent) {
+    if (request.kind != Request::Open && request.kind != Request::Save) return {};
+    if (handler()) {
+        const QString answer = handler()(request);
+        return answer.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    const bool save = request.kind == Request::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile
+                            : request.multiple ? QFileDialog::ExistingFiles
+                            : request.mustExist ? QFileDialog::ExistingFile
+                                                : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    const QStringList filters = dialog.nameFilters();
+    if (request.filterIndex > 0 && request.filterIndex < filters.size())
+        dialog.selectNameFilter(filters.at(request.filterIndex));
+    if (!request.startName.isEmpty()) dialog.selectFile(request.startName);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
+
 void setHandler(Handler h) { handler() = std::move(h); }
 }  // namespace Dialogs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -26,7 +27,18 @@ struct Request {
     QString filter;
     QString startName;
     quint32 initialColor = 0;
+    // File dialogs with the options of the Windows calls (chooseFiles only).
+    int filterIndex = 0;         // the filter shown first, from 0
+    QString folder;              // where the dialog starts; empty: the system's choice
+    QString defaultSuffix;       // appended to a name typed without one
+    bool multiple = false;       // open several files
+    bool mustExist = false;      // open only existing files
+    bool confirmOverwrite = true;
 };
+// Open (several with multiple) or save as the request says; the names chosen, none when
+// cancelled. A handler answers the names one a line.
+QStringList chooseFiles(const Request& request, QWidget* parent = nullptr);
+
 // The answer: a file or folder name (empty: cancelled), or for colours the value as
 // decimal text (empty: cancelled).
 using Handler = std::function<QString(const Request&)>;

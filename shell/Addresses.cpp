@@ -59,6 +59,13 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("hubs.designSoftware.语音计算器"), QStringLiteral("https://app.baidu.com/app/enter?appid=")},
         {QStringLiteral("hubs.designSoftware.短网址"), QStringLiteral("https://dwz.cn/")},
 
+        // Colour tool
+        // (the maker's shop of the system menu and the share link: the advert value; the
+        // demonstration video: the marketplace's video site, as the shop-sign hub has it)
+        {QStringLiteral("colorTool.makerShop"), advert},
+        {QStringLiteral("colorTool.share"), advert},
+        {QStringLiteral("colorTool.demoVideo"), QStringLiteral("https://video.taobao.com/")},
+
         // Home-page generators
         // Sample pictures prefilled into the picture boxes; the marketplace's picture host.
         {QStringLiteral("home.sample.slidePicture"), QStringLiteral("https://img.alicdn.com/imgextra/i1/sample/slide-1920x500.jpg")},

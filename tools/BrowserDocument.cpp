@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QImage>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QTimer>
 #include <QWebEngineView>
 #include <QWidget>
@@ -38,7 +38,8 @@ QImage pictureFrom(const QVariant& copied) {
         return QImage::fromData(base64 ? QByteArray::fromBase64(payload)
                                        : QByteArray::fromPercentEncoding(payload));
     }
-    if (source.startsWith(QStringLiteral("http"), Qt::CaseInsensitive)) return QImage::fromData(Http::get(source));
+    if (source.startsWith(QStringLiteral("http"), Qt::CaseInsensitive))
+        return QImage::fromData(Http::get(source));
     return {};
 }
 
@@ -303,11 +304,15 @@ QString BrowserDocument::GetDivType(int index) const { return read(Divs, index, 
 void BrowserDocument::SetHiddenInputProperty(int index, const QString& value, int which) {
     write(HiddenInputs, index, value, which, {"name", "id", "action", "method"});
 }
-int BrowserDocument::FindHiddenInput(const QString& text) const { return find(HiddenInputs, text, {"id", "name"}); }
+int BrowserDocument::FindHiddenInput(const QString& text) const {
+    return find(HiddenInputs, text, {"id", "name"});
+}
 int BrowserDocument::HiddenInputCount() const { return m_lists[HiddenInputs].size(); }
 QString BrowserDocument::GetHiddenInputName(int index) const { return read(HiddenInputs, index, S("name")); }
 QString BrowserDocument::GetHiddenInputId(int index) const { return read(HiddenInputs, index, S("id")); }
-QString BrowserDocument::GetHiddenInputValue(int index) const { return read(HiddenInputs, index, S("value")); }
+QString BrowserDocument::GetHiddenInputValue(int index) const {
+    return read(HiddenInputs, index, S("value"));
+}
 QString BrowserDocument::GetHiddenInputType(int index) const { return read(HiddenInputs, index, S("type")); }
 BrowserDomObject BrowserDocument::GetHiddenInput(int index) const { return element(HiddenInputs, index); }
 
@@ -316,7 +321,10 @@ BrowserDomObject BrowserDocument::GetHiddenInput(int index) const { return eleme
 BrowserDomObject BrowserDocument::tableCell(int index, int row, int cell) const {
     const BrowserDomObject table = element(Tables, index);
     if (table.isEmpty()) return {};
-    return table.object(S("rows")).callObject(S("item"), {row}).object(S("cells")).callObject(S("item"), {cell});
+    return table.object(S("rows"))
+        .callObject(S("item"), {row})
+        .object(S("cells"))
+        .callObject(S("item"), {cell});
 }
 
 void BrowserDocument::SetTableProperty(int index, const QString& value, int which) {
@@ -334,7 +342,8 @@ int BrowserDocument::TableCellCount(int index, std::optional<int> row) const {
     const BrowserDomObject table = element(Tables, index);
     if (table.isEmpty()) return 0;
     const BrowserDomObject cells =
-        row ? table.object(S("rows")).callObject(S("item"), {*row}).object(S("cells")) : table.object(S("cells"));
+        row ? table.object(S("rows")).callObject(S("item"), {*row}).object(S("cells"))
+            : table.object(S("cells"));
     return cells.get(S("length")).toInt();
 }
 int BrowserDocument::TableRowCount(int index) const {
@@ -361,7 +370,8 @@ QString BrowserDocument::TableRowCellCounts(int index) const {
     const int count = rows.get(S("length")).toInt();
     QStringList counts;
     for (int r = 0; r < count; ++r)
-        counts << QString::number(rows.callObject(S("item"), {r}).object(S("cells")).get(S("length")).toInt());
+        counts << QString::number(
+            rows.callObject(S("item"), {r}).object(S("cells")).get(S("length")).toInt());
     return counts.join(u',');
 }
 BrowserDomObject BrowserDocument::GetTableCellDocument(int index, int cellPosition) const {
@@ -386,7 +396,9 @@ QString BrowserDocument::GetTableType(int index) const { return read(Tables, ind
 void BrowserDocument::SetSpanProperty(int index, const QString& value, int which) {
     write(Spans, index, value, which, {"innerText", "outerHTML", "id"});
 }
-int BrowserDocument::FindSpan(const QString& text) const { return find(Spans, text, {"innerText", "outerHTML"}); }
+int BrowserDocument::FindSpan(const QString& text) const {
+    return find(Spans, text, {"innerText", "outerHTML"});
+}
 void BrowserDocument::ClickSpan(int index) { callOn(Spans, index, S("click")); }
 QString BrowserDocument::GetSpanText(int index) const { return read(Spans, index, S("innerText")); }
 QString BrowserDocument::GetSpanId(int index) const { return read(Spans, index, S("id")); }
@@ -406,7 +418,9 @@ BrowserDomObject BrowserDocument::GetSpan(int index) const { return element(Span
 void BrowserDocument::SetButtonProperty(int index, const QString& value, int which) {
     write(Buttons, index, value, which, {"name", "id", "value"});
 }
-int BrowserDocument::FindButton(const QString& text) const { return find(Buttons, text, {"id", "name", "value"}); }
+int BrowserDocument::FindButton(const QString& text) const {
+    return find(Buttons, text, {"id", "name", "value"});
+}
 void BrowserDocument::ClickButton(int index) { callOn(Buttons, index, S("click")); }
 QString BrowserDocument::GetButtonName(int index) const { return read(Buttons, index, S("name")); }
 QString BrowserDocument::GetButtonId(int index) const { return read(Buttons, index, S("id")); }
@@ -420,7 +434,9 @@ BrowserDomObject BrowserDocument::GetButton(int index) const { return element(Bu
 void BrowserDocument::SetRadioProperty(int index, const QString& value, int which) {
     write(Radios, index, value, which, {"name", "id", "value"});
 }
-int BrowserDocument::FindRadio(const QString& text) const { return find(Radios, text, {"id", "name", "value"}); }
+int BrowserDocument::FindRadio(const QString& text) const {
+    return find(Radios, text, {"id", "name", "value"});
+}
 bool BrowserDocument::IsRadioChecked(int index) const {
     return element(Radios, index).get(S("checked")).toBool();
 }
@@ -475,7 +491,8 @@ QString BrowserDocument::GetSelectId(int index) const { return read(Selects, ind
 bool BrowserDocument::AddOption(int index, const QString& text, std::optional<int> position) {
     const BrowserDomObject select = element(Selects, index);
     if (select.isEmpty()) return false;
-    const BrowserDomObject option = select.object(S("document")).callObject(S("createElement"), {S("option")});
+    const BrowserDomObject option =
+        select.object(S("document")).callObject(S("createElement"), {S("option")});
     if (!option.put(S("text"), text)) return false;
     QVariantList arguments{QVariant::fromValue(option)};
     if (position) arguments << *position;
@@ -506,7 +523,9 @@ BrowserDomObject BrowserDocument::GetTextInput(int index) const { return element
 void BrowserDocument::SetTextInputProperty(int index, const QString& value, int which) {
     write(TextInputs, index, value, which, {"name", "id"});
 }
-int BrowserDocument::FindTextInput(const QString& text) const { return find(TextInputs, text, {"id", "name"}); }
+int BrowserDocument::FindTextInput(const QString& text) const {
+    return find(TextInputs, text, {"id", "name"});
+}
 int BrowserDocument::TextInputCount() const { return m_lists[TextInputs].size(); }
 QString BrowserDocument::GetTextInputType(int index) const { return read(TextInputs, index, S("type")); }
 QString BrowserDocument::GetTextInputName(int index) const { return read(TextInputs, index, S("name")); }
@@ -553,7 +572,9 @@ QString BrowserDocument::GetLinkId(int index) const { return read(Links, index, 
 void BrowserDocument::SetImageProperty(int index, const QString& value, int which) {
     write(Images, index, value, which, {"name", "id", "src"});
 }
-int BrowserDocument::FindImage(const QString& text) const { return find(Images, text, {"id", "name", "src"}); }
+int BrowserDocument::FindImage(const QString& text) const {
+    return find(Images, text, {"id", "name", "src"});
+}
 void BrowserDocument::ClickImage(int index) { callOn(Images, index, S("click")); }
 QString BrowserDocument::GetImageName(int index) const { return read(Images, index, S("name")); }
 QString BrowserDocument::GetImageId(int index) const { return read(Images, index, S("id")); }
@@ -648,9 +669,15 @@ void BrowserDocument::SelectionUnselect() { selectionCommand(S("Unselect")); }
 // ---- document colours, properties and actions ---------------------------------------------
 
 // The page takes colours as web colour texts.
-bool BrowserDocument::SetForegroundColor(quint32 color) { return m_document.put(S("fgColor"), ColorToWebHex(color)); }
-bool BrowserDocument::SetBackgroundColor(quint32 color) { return m_document.put(S("bgColor"), ColorToWebHex(color)); }
-bool BrowserDocument::SetLinkColor(quint32 color) { return m_document.put(S("linkColor"), ColorToWebHex(color)); }
+bool BrowserDocument::SetForegroundColor(quint32 color) {
+    return m_document.put(S("fgColor"), ColorToWebHex(color));
+}
+bool BrowserDocument::SetBackgroundColor(quint32 color) {
+    return m_document.put(S("bgColor"), ColorToWebHex(color));
+}
+bool BrowserDocument::SetLinkColor(quint32 color) {
+    return m_document.put(S("linkColor"), ColorToWebHex(color));
+}
 
 void BrowserDocument::SuppressScriptDialogs() {
     const BrowserDomObject window = m_document.object(S("parentWindow"));
@@ -665,11 +692,15 @@ QString BrowserDocument::GetProtocol() const { return m_document.text(S("protoco
 QString BrowserDocument::GetAllOuterHtml() const {
     return m_document.object(S("all")).callObject(S("item")).text(S("outerHTML"));
 }
-QString BrowserDocument::GetBodyOuterHtml() const { return m_document.object(S("body")).text(S("outerHTML")); }
+QString BrowserDocument::GetBodyOuterHtml() const {
+    return m_document.object(S("body")).text(S("outerHTML"));
+}
 QString BrowserDocument::GetAllOuterText() const {
     return m_document.object(S("all")).callObject(S("item")).text(S("outerText"));
 }
-QString BrowserDocument::GetBodyOuterText() const { return m_document.object(S("body")).text(S("outerText")); }
+QString BrowserDocument::GetBodyOuterText() const {
+    return m_document.object(S("body")).text(S("outerText"));
+}
 QString BrowserDocument::GetCookie() const { return m_document.text(S("cookie")); }
 QString BrowserDocument::GetUrl() const { return m_document.text(S("url")); }
 bool BrowserDocument::SetUrl(const QString& address) { return m_document.put(S("URL"), address); }
@@ -733,10 +764,14 @@ QString BrowserDocument::GetFileSize() const { return m_document.text(S("fileSiz
 // ---- element and colour utilities --------------------------------------------------------
 
 QString BrowserDocument::ColorToHexText(quint32 color) { return ColorToWebHex(color).mid(1); }
-QString BrowserDocument::GetElementOuterText(const BrowserDomObject& element) { return element.text(S("outerText")); }
+QString BrowserDocument::GetElementOuterText(const BrowserDomObject& element) {
+    return element.text(S("outerText"));
+}
 QString BrowserDocument::GetElementName(const BrowserDomObject& element) { return element.text(S("name")); }
 QString BrowserDocument::GetElementId(const BrowserDomObject& element) { return element.text(S("id")); }
-QString BrowserDocument::GetElementOuterHtml(const BrowserDomObject& element) { return element.text(S("outerHTML")); }
+QString BrowserDocument::GetElementOuterHtml(const BrowserDomObject& element) {
+    return element.text(S("outerHTML"));
+}
 BrowserDomObject BrowserDocument::ElementFromPoint(int x, int y) const {
     return m_document.callObject(S("elementFromPoint"), {x, y});
 }
@@ -757,4 +792,6 @@ bool BrowserDocument::ShowElement(const BrowserDomObject& element, bool show) {
 bool BrowserDocument::SetElementDisabled(const BrowserDomObject& element, bool disabled) {
     return element.put(S("disabled"), disabled);
 }
-bool BrowserDocument::IsElementDisabled(const BrowserDomObject& element) { return element.get(S("disabled")).toBool(); }
+bool BrowserDocument::IsElementDisabled(const BrowserDomObject& element) {
+    return element.get(S("disabled")).toBool();
+}

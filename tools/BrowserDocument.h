@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QByteArray>
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -76,7 +76,8 @@ public:
     QString GetFormType(int index = 0) const;
 
     // Frames of the bound document (or of a given one), their windows and elements.
-    void SetFrameProperty(int position, const QString& value, int which);  // on the frame's window: 1 name, 2 id
+    // Written on the frame's window: which 1 name, 2 id.
+    void SetFrameProperty(int position, const QString& value, int which);
     QString GetFrameId(int position) const;
     QString GetFrameName(int position) const;
     int FrameCount() const;

@@ -49,8 +49,7 @@ private:
     };
     QVariant run(const QString& operation, const QString& member, const QVariantList& arguments) const;
     static QVariant runIn(QWebEnginePage* page, int id, const QString& token, const QString& operation,
-                          const QString& member,
-                          const QVariantList& arguments);
+                          const QString& member, const QVariantList& arguments);
 
     std::shared_ptr<Ref> m_ref;
 };

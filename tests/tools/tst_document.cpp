@@ -47,6 +47,7 @@ private slots:
     void reads_data();
     void reads();
     void unboundDocumentGivesEmptyResults();
+    void referencesBelongToOneShowingOfThePage();
     void propertyWrites();
     void checksAndSelects();
     void tableCells();
@@ -119,6 +120,7 @@ void DocumentTest::reads_data() {
     auto row = [](const char* name, Read read, const QVariant& expected) {
         QTest::newRow(name) << read << expected;
     };
+    // clang-format off
     row("FormCount", [](auto& d) { return d.FormCount(); }, 2);
     row("GetFormId 1", [](auto& d) { return d.GetFormId(1); }, "f1");
     row("GetFormName 2", [](auto& d) { return d.GetFormName(2); }, "noid");
@@ -209,6 +211,7 @@ void DocumentTest::reads_data() {
     row("GetImageLongDesc", [](auto& d) { return d.GetImageLongDesc(2); }, base + "about.html");
     row("GetImageSrc left out", [](auto& d) { return d.GetImageSrc(); }, "");
     row("GetImage count+1", [](auto& d) { return d.GetImage(3).isEmpty(); }, true);
+    // clang-format on
 }
 
 void DocumentTest::reads() {
@@ -240,6 +243,26 @@ void DocumentTest::unboundDocumentGivesEmptyResults() {
     unbound.ExecScript("1", 1);
     QVERIFY(unbound.ElementFromPoint(1, 1).isEmpty());
     QVERIFY(!BrowserDocument::ShowElement(BrowserDomObject(), true));
+}
+
+void DocumentTest::referencesBelongToOneShowingOfThePage() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    auto stale = std::make_optional(byId("box"));
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));  // the same numbers come again
+    const BrowserDomObject box = byId("box");
+    const BrowserDomObject text = byId("t");
+    QCOMPARE(stale->text("id"), QString());
+    QVERIFY(!stale->put("title", "old"));
+    QVERIFY(!BrowserDocument::ShowElement(*stale, false));
+    stale.reset();  // letting the old one go frees nothing of the page shown now
+    doc.Clear();
+    doc.SetDocument(BrowserDomObject::documentOf(page));
+    QCOMPARE(box.text("id"), QStringLiteral("box"));
+    QCOMPARE(BrowserDocument::GetElementName(text), QStringLiteral("tn"));
+    QCOMPARE(doc.GetTitle(), QStringLiteral("编辑"));
+    QCOMPARE(evaluate("document.getElementById('box').title + document.getElementById('box').style.display")
+                 .toString(),
+             QString());
 }
 
 void DocumentTest::propertyWrites() {
@@ -426,12 +449,14 @@ void DocumentTest::selectionEditing() {
     QCOMPARE(Clipboard::text(), QStringLiteral("world"));
 
     doc.SelectionBold();  // the page is not editable; the command still applies
-    QCOMPARE(evaluate("document.getElementById('p').innerHTML").toString(), QStringLiteral("Hello <b>world</b>"));
+    QCOMPARE(evaluate("document.getElementById('p').innerHTML").toString(),
+             QStringLiteral("Hello <b>world</b>"));
     QCOMPARE(evaluate("document.designMode").toString(), QStringLiteral("off"));
     doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
     QCOMPARE(doc.GetSelectionHtml(), QStringLiteral("Hello <b>world</b>"));
 
-    doc.ExecScript(selectWorld.replace("firstChild", "lastChild.firstChild").replace("6", "0").replace("11", "5"), 1);
+    doc.ExecScript(
+        selectWorld.replace("firstChild", "lastChild.firstChild").replace("6", "0").replace("11", "5"), 1);
     doc.SelectionItalic();
     QCOMPARE(evaluate("document.getElementById('p').innerHTML").toString(),
              QStringLiteral("Hello <b><i>world</i></b>"));
@@ -505,7 +530,8 @@ void DocumentTest::scriptsAndDialogs() {
     QCOMPARE(page->dialogs, 1);
     QCOMPARE(evaluate("String(window.answer)").toString(), QStringLiteral("undefined"));
     // The page's own handlers call the suppressed ones too.
-    doc.ExecScript("document.getElementById('box').onclick = function () { alert('click'); this.title = 'ok'; }", 1);
+    doc.ExecScript(
+        "document.getElementById('box').onclick = function () { alert('click'); this.title = 'ok'; }", 1);
     doc.FireElementEvent(byId("box"), "onclick");
     QCOMPARE(page->dialogs, 1);
     QCOMPARE(evaluate("document.getElementById('box').title").toString(), QStringLiteral("ok"));
@@ -574,9 +600,10 @@ void DocumentTest::elementUtilities() {
 
     // The page names tags in capitals, so an input is hidden by its style like any element.
     QVERIFY(BrowserDocument::ShowElement(byId("t"), false));
-    QCOMPARE(evaluate("[document.getElementById('t').type, document.getElementById('t').style.display].join()")
-                 .toString(),
-             QStringLiteral("text,none"));
+    QCOMPARE(
+        evaluate("[document.getElementById('t').type, document.getElementById('t').style.display].join()")
+            .toString(),
+        QStringLiteral("text,none"));
     QVERIFY(BrowserDocument::ShowElement(box, false));
     QCOMPARE(evaluate("document.getElementById('box').style.display").toString(), QStringLiteral("none"));
     QVERIFY(BrowserDocument::ShowElement(box, true));

@@ -617,13 +617,17 @@ void BrowserDocument::selectionCommand(const QString& word) {
     const BrowserDomObject range = m_document.object(S("selection")).callObject(S("createRange"));
     if (range.isEmpty()) return;
     // The page may not use the clipboard by itself; the program does its part.
+    // Nothing selected copies nothing; an empty clipboard pastes nothing.
     if (word == S("Copy") || word == S("CUT")) {
-        DocumentClipboard::setHtml(range.text(S("htmlText")), range.text(S("Text")));
+        const QString html = range.text(S("htmlText"));
+        if (html.isEmpty()) return;
+        DocumentClipboard::setHtml(html, range.text(S("Text")));
         if (word == S("CUT")) range.call(S("execcommand"), {S("Delete")});
         return;
     }
     if (word == S("PASTE")) {
-        range.call(S("pasteHTML"), {DocumentClipboard::html()});
+        const QString html = DocumentClipboard::html();
+        if (!html.isEmpty()) range.call(S("pasteHTML"), {html});
         return;
     }
     range.call(S("execcommand"), {word});

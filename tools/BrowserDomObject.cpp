@@ -168,17 +168,18 @@ const char bridgeScript[] = R"JS(
 })
 )JS";
 
+// The bridge called with its arguments, written as JSON.
+QString bridgeCall(const QJsonArray& arguments) {
+    return QString::fromLatin1(bridgeScript) + u'(' +
+           QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)).mid(1).chopped(1) +
+           u')';
+}
+
 }  // namespace
 
 BrowserDomObject::Ref::~Ref() {
     if (page)
-        page->runJavaScript(QString::fromLatin1(bridgeScript) + u'(' +
-                                QString::fromUtf8(QJsonDocument(QJsonArray{QStringLiteral("release"), id,
-                                                                           QString(), QJsonArray(), token})
-                                                      .toJson(QJsonDocument::Compact))
-                                    .mid(1)
-                                    .chopped(1) +
-                                u')',
+        page->runJavaScript(bridgeCall({QStringLiteral("release"), id, QString(), QJsonArray(), token}),
                             QWebEngineScript::MainWorld);
 }
 
@@ -198,13 +199,7 @@ QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& to
             args.append(QJsonValue::fromVariant(a));
         }
     }
-    const QString script =
-        QString::fromLatin1(bridgeScript) + u'(' +
-        QString::fromUtf8(
-            QJsonDocument(QJsonArray{operation, id, member, args, token}).toJson(QJsonDocument::Compact))
-            .mid(1)
-            .chopped(1) +
-        u')';
+    const QString script = bridgeCall({operation, id, member, args, token});
     struct Answer {
         QVariant value;
         bool done = false;

@@ -42,6 +42,7 @@ class DocumentTest : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { delete view; }
     void cleanup() { env.reset(); }
 
     void reads_data();
@@ -428,6 +429,19 @@ void DocumentTest::copyImageElement() {
     const QByteArray byId = doc.CopyImageElement(std::nullopt, "i1");
     QCOMPARE(byId, byIndex);
 
+    // A picture of another site, which the page may not read, comes from its address.
+    doc.ExecScript(QStringLiteral("var i = document.createElement('img'); i.id = 'far'; i.src = '%1';"
+                                  "document.body.appendChild(i);")
+                       .arg(server.url("/tools/document/red.png").replace("127.0.0.1", "localhost")),
+                   1);
+    QTRY_VERIFY(evaluate("document.getElementById('far').naturalWidth").toInt() == 3);
+    QVERIFY(
+        evaluate("try { var c = document.createElement('canvas');"
+                 "c.getContext('2d').drawImage(document.getElementById('far'), 0, 0); c.toDataURL(); false; }"
+                 "catch (e) { true; }")
+            .toBool());
+    QCOMPARE(doc.CopyImageElement(std::nullopt, "far"), byIndex);
+
     // Nothing to copy: the emptied clipboard gives nothing.
     QVERIFY(doc.CopyImageElement(9).isEmpty());
     QVERIFY(DocumentClipboard::image().isNull());
@@ -491,6 +505,13 @@ void DocumentTest::selectionEditing() {
 
     doc.SelectionUnselect();
     QCOMPARE(doc.GetSelectionText(), QString());
+    doc.SelectionCopy();  // nothing selected: the clipboard keeps its text
+    QCOMPARE(Clipboard::text(), QStringLiteral("a<b"));
+    Clipboard::setText(QString());
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionPaste();  // nothing to paste: the selection stays
+    QCOMPARE(evaluate("document.getElementById('p').textContent").toString(), QStringLiteral("a<b"));
+    doc.SelectionUnselect();
     doc.SelectAllDocument();
     QVERIFY(doc.GetSelectionText().contains(QStringLiteral("a<b")));
 }

@@ -411,8 +411,11 @@ void DocumentTest::attachFrameAppendsTheFramesElements() {
     QCOMPARE(doc.GetDivId(2), QStringLiteral("in2"));
     QCOMPARE(doc.GetLinkId(1), QStringLiteral("a2"));
     QCOMPARE(doc.FrameCount(), 0);
-    // An out-of-range frame binds nothing.
+    // An out-of-range frame gives false and, like Attach with an empty document, unbinds;
+    // the lists stay.
     QVERIFY(!doc.AttachFrame(std::nullopt, 1));
+    QVERIFY(doc.document().isEmpty());
+    QCOMPARE(doc.DivCount(), 2);
 }
 
 void DocumentTest::copyImageElement() {

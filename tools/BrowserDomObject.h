@@ -44,11 +44,12 @@ private:
     struct Ref {
         QPointer<QWebEnginePage> page;
         int id = 0;
+        QString token;  // which showing of the page the number belongs to
         ~Ref();
     };
     QVariant run(const QString& operation, const QString& member, const QVariantList& arguments) const;
-    static QVariant runIn(QWebEnginePage* page, int id, const QString& operation, const QString& member,
-                          const QVariantList& arguments);
+    static QVariant runIn(QWebEnginePage* page, int id, const QString& token, const QString& operation,
+                          const QString& member, const QVariantList& arguments);
 
     std::shared_ptr<Ref> m_ref;
 };

@@ -1,0 +1,645 @@
+// suite-label: webengine
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <functional>
+
+#include "TestEnvironment.h"
+#include "TestHttpServer.h"
+#include "TestMain.h"
+#include "platform/Clipboard.h"
+#include "tools/BrowserDocument.h"
+#include "tools/DocumentClipboard.h"
+
+namespace {
+using Read = std::function<QVariant(BrowserDocument&)>;
+
+// Counts the page's script dialogs instead of showing them.
+class CountingPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+    int dialogs = 0;
+
+protected:
+    void javaScriptAlert(const QUrl&, const QString&) override { ++dialogs; }
+    bool javaScriptConfirm(const QUrl&, const QString&) override {
+        ++dialogs;
+        return true;
+    }
+};
+}  // namespace
+
+Q_DECLARE_METATYPE(Read)
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete view; }
+    void cleanup() { env.reset(); }
+
+    void reads_data();
+    void reads();
+    void unboundDocumentGivesEmptyResults();
+    void referencesBelongToOneShowingOfThePage();
+    void propertyWrites();
+    void checksAndSelects();
+    void tableCells();
+    void clicksAndSubmit();
+    void frames();
+    void attachFrameAppendsTheFramesElements();
+    void copyImageElement();
+    void selectionEditing();
+    void documentCommands();
+    void scriptsAndDialogs();
+    void documentProperties();
+    void elementUtilities();
+
+private:
+    bool load(const QString& path);
+    QVariant evaluate(const QString& script);
+    BrowserDomObject byId(const QString& id) { return doc.GetElementByNameOrId(id, 2); }
+
+    TestEnvironment env;
+    TestHttpServer server;
+    QWebEngineView* view = nullptr;
+    CountingPage* page = nullptr;
+    BrowserDocument doc;  // bound to the page last loaded
+};
+
+bool DocumentTest::load(const QString& path) {
+    bool ok = false;
+    QEventLoop loop;
+    auto connection = connect(view, &QWebEngineView::loadFinished, &loop, [&](bool success) {
+        ok = success;
+        loop.quit();
+    });
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    view->load(QUrl(server.url(path)));
+    loop.exec();
+    disconnect(connection);
+    doc.SetDocument(BrowserDomObject::documentOf(page));
+    return ok;
+}
+
+QVariant DocumentTest::evaluate(const QString& script) {
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 5000) QTest::qWait(5);
+    return result;
+}
+
+void DocumentTest::initTestCase() {
+    server.serveFile(QStringLiteral("/tools/document/red.png"), QStringLiteral("tools/document/red.png"),
+                     "image/png");
+    view = new QWebEngineView;
+    page = new CountingPage(view);
+    view->setPage(page);
+    view->resize(400, 300);
+    view->show();
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+}
+
+// Reads of the one page; nothing here changes it.
+void DocumentTest::reads_data() {
+    QTest::addColumn<Read>("read");
+    QTest::addColumn<QVariant>("expected");
+    const QString base = server.url(QStringLiteral("/tools/document/"));
+    auto row = [](const char* name, Read read, const QVariant& expected) {
+        QTest::newRow(name) << read << expected;
+    };
+    // clang-format off
+    row("FormCount", [](auto& d) { return d.FormCount(); }, 2);
+    row("GetFormId 1", [](auto& d) { return d.GetFormId(1); }, "f1");
+    row("GetFormName 2", [](auto& d) { return d.GetFormName(2); }, "noid");
+    row("GetFormId 0", [](auto& d) { return d.GetFormId(0); }, "");
+    row("GetFormId count+1", [](auto& d) { return d.GetFormId(3); }, "");
+    row("FindForm by name", [](auto& d) { return d.FindForm("first"); }, 1);
+    row("FindForm empty text: the form without id", [](auto& d) { return d.FindForm(""); }, 2);
+    row("FindForm none", [](auto& d) { return d.FindForm("F1"); }, 0);
+    row("GetFormType left out", [](auto& d) { return d.GetFormType(); }, "");
+    row("DivCount", [](auto& d) { return d.DivCount(); }, 2);
+    row("GetDivId 2", [](auto& d) { return d.GetDivId(2); }, "d2");
+    row("GetDivId 0", [](auto& d) { return d.GetDivId(0); }, "");
+    row("GetDivId -1", [](auto& d) { return d.GetDivId(-1); }, "");
+    row("GetDivId count+1", [](auto& d) { return d.GetDivId(3); }, "");
+    row("GetDiv 0 is empty", [](auto& d) { return d.GetDiv(0).isEmpty(); }, true);
+    row("GetDiv 1", [](auto& d) { return d.GetDiv(1).text("id"); }, "d1");
+    row("FindDiv by outerText", [](auto& d) { return d.FindDiv("第一块"); }, 1);
+    row("GetDivOuterText", [](auto& d) { return d.GetDivOuterText(2); }, "第二块价格¥99");
+    row("GetDivOuterHtml", [](auto& d) { return d.GetDivOuterHtml(1); }, "<div id=\"d1\">第一块</div>");
+    row("GetDivName of a div", [](auto& d) { return d.GetDivName(1); }, "");
+    row("HiddenInputCount", [](auto& d) { return d.HiddenInputCount(); }, 1);
+    row("GetHiddenInputValue", [](auto& d) { return d.GetHiddenInputValue(1); }, "v1");
+    row("FindHiddenInput by name", [](auto& d) { return d.FindHiddenInput("token"); }, 1);
+    row("GetHiddenInputType", [](auto& d) { return d.GetHiddenInputType(1); }, "hidden");
+    row("TableCount", [](auto& d) { return d.TableCount(); }, 2);
+    row("FindTable", [](auto& d) { return d.FindTable("tb2"); }, 2);
+    row("GetTable left out", [](auto& d) { return d.GetTable().isEmpty(); }, true);
+    row("TableCellCount all cells", [](auto& d) { return d.TableCellCount(1); }, 6);
+    row("TableCellCount row 0", [](auto& d) { return d.TableCellCount(1, 0); }, 3);
+    row("TableCellCount row out of table", [](auto& d) { return d.TableCellCount(1, 5); }, 0);
+    row("TableCellCount out of range", [](auto& d) { return d.TableCellCount(3); }, 0);
+    row("TableRowCount", [](auto& d) { return d.TableRowCount(2); }, 3);
+    row("TableRowCount2", [](auto& d) { return d.TableRowCount2(1); }, 2);
+    row("TableRowCellCounts", [](auto& d) { return d.TableRowCellCounts(2); }, "3,3,2");
+    row("TableRowCellCounts out of range", [](auto& d) { return d.TableRowCellCounts(0); }, "");
+    row("GetTableCellText counts from 0", [](auto& d) { return d.GetTableCellText(1, 1, 2); }, "6");
+    row("GetTableCellHtml", [](auto& d) { return d.GetTableCellHtml(2, 2, 1); }, "<td>h</td>");
+    row("GetTableCellDocument title", [](auto& d) { return d.GetTableCellDocument(1, 6).text("title"); },
+        "店铺页面");
+    row("GetTableCellDocument past the cells",
+        [](auto& d) { return d.GetTableCellDocument(1, 7).isEmpty(); }, true);
+    row("SpanCount", [](auto& d) { return d.SpanCount(); }, 2);
+    row("FindSpan the last", [](auto& d) { return d.FindSpan("¥99"); }, 2);
+    row("FindSpan by outerHTML", [](auto& d) { return d.FindSpan("<span id=\"sp1\">价格</span>"); }, 1);
+    row("GetSpanText", [](auto& d) { return d.GetSpanText(1); }, "价格");
+    row("GetSpanParent", [](auto& d) { return d.GetSpanParent(1); }, "[object HTMLDivElement]");
+    row("GetSpanParent left out", [](auto& d) { return d.GetSpanParent(); }, "");
+    row("ButtonCount", [](auto& d) { return d.ButtonCount(); }, 2);
+    row("FindButton by name", [](auto& d) { return d.FindButton("go"); }, 2);
+    row("FindButton by value", [](auto& d) { return d.FindButton("按钮一"); }, 1);
+    row("GetButtonType", [](auto& d) { return d.GetButtonType(2); }, "submit");
+    row("GetButtonValue left out", [](auto& d) { return d.GetButtonValue(); }, "");
+    row("RadioCount", [](auto& d) { return d.RadioCount(); }, 2);
+    row("FindRadio by value", [](auto& d) { return d.FindRadio("b"); }, 2);
+    row("FindRadio by name: the first", [](auto& d) { return d.FindRadio("r"); }, 1);
+    row("IsRadioChecked", [](auto& d) { return d.IsRadioChecked(2); }, true);
+    row("IsRadioChecked unchecked", [](auto& d) { return d.IsRadioChecked(1); }, false);
+    row("IsRadioChecked out of range", [](auto& d) { return d.IsRadioChecked(3); }, false);
+    row("IsCheckboxChecked out of range", [](auto& d) { return d.IsCheckboxChecked(0); }, false);
+    row("FindCheckbox by value", [](auto& d) { return d.FindCheckbox("yes"); }, 1);
+    row("GetCheckboxType", [](auto& d) { return d.GetCheckboxType(1); }, "checkbox");
+    row("SelectOptionCount", [](auto& d) { return d.SelectOptionCount(1); }, 3);
+    row("GetSelectedIndex", [](auto& d) { return d.GetSelectedIndex(1); }, 0);
+    row("GetSelectedIndex out of range", [](auto& d) { return d.GetSelectedIndex(2); }, 0);
+    row("GetOptionText 1 is the first", [](auto& d) { return d.GetOptionText(1, 1); }, "A");
+    row("GetOptionText 2", [](auto& d) { return d.GetOptionText(1, 2); }, "B");
+    row("GetOptionText past the options", [](auto& d) { return d.GetOptionText(1, 4); }, "");
+    row("FindSelect by name", [](auto& d) { return d.FindSelect("sel"); }, 1);
+    row("GetSelectType", [](auto& d) { return d.GetSelectType(1); }, "select-one");
+    row("TextInputCount", [](auto& d) { return d.TextInputCount(); }, 1);
+    row("GetTextInputValue", [](auto& d) { return d.GetTextInputValue(1); }, "文字");
+    row("FindTextInput by name", [](auto& d) { return d.FindTextInput("q"); }, 1);
+    row("GetTextAreaValue", [](auto& d) { return d.GetTextAreaValue(1); }, "备注");
+    row("FindTextArea by name", [](auto& d) { return d.FindTextArea("note"); }, 1);
+    row("GetTextAreaType", [](auto& d) { return d.GetTextAreaType(1); }, "textarea");
+    row("LinkCount", [](auto& d) { return d.LinkCount(); }, 1);
+    row("GetLinkHref", [](auto& d) { return d.GetLinkHref(1); }, base + "frame2.html");
+    row("FindLink by href", [base](auto& d) { return d.FindLink(base + "frame2.html"); }, 1);
+    row("FindLink by text", [](auto& d) { return d.FindLink("宝贝链接"); }, 1);
+    row("GetLinkText", [](auto& d) { return d.GetLinkText(1); }, "宝贝链接");
+    row("ImageCount", [](auto& d) { return d.ImageCount(); }, 2);
+    row("GetImageId the image input first", [](auto& d) { return d.GetImageId(1); }, "go");
+    row("GetImageId then the picture", [](auto& d) { return d.GetImageId(2); }, "i1");
+    row("FindImage by name", [](auto& d) { return d.FindImage("pic"); }, 2);
+    row("FindImage by src: the first", [base](auto& d) { return d.FindImage(base + "red.png"); }, 1);
+    row("GetImageWidth", [](auto& d) { return d.GetImageWidth(2); }, "30");
+    row("GetImageHeight", [](auto& d) { return d.GetImageHeight(2); }, "20");
+    row("GetImageLongDesc", [](auto& d) { return d.GetImageLongDesc(2); }, base + "about.html");
+    row("GetImageSrc left out", [](auto& d) { return d.GetImageSrc(); }, "");
+    row("GetImage count+1", [](auto& d) { return d.GetImage(3).isEmpty(); }, true);
+    // clang-format on
+}
+
+void DocumentTest::reads() {
+    QFETCH(Read, read);
+    QFETCH(QVariant, expected);
+    const QVariant actual = read(doc);
+    if (expected.typeId() == QMetaType::Bool)
+        QCOMPARE(actual.toBool(), expected.toBool());
+    else if (expected.typeId() == QMetaType::Int)
+        QCOMPARE(actual.toInt(), expected.toInt());
+    else
+        QCOMPARE(actual.toString(), expected.toString());
+}
+
+void DocumentTest::unboundDocumentGivesEmptyResults() {
+    BrowserDocument unbound;
+    QCOMPARE(unbound.FormCount(), 0);
+    QCOMPARE(unbound.GetDivId(1), QString());
+    QCOMPARE(unbound.FrameCount(), 0);
+    QVERIFY(unbound.FindFrame(std::nullopt, "1", 3).isEmpty());
+    QVERIFY(!unbound.AttachFrame(std::nullopt, 1));
+    QCOMPARE(unbound.GetTitle(), QString());
+    QCOMPARE(unbound.GetSelectionText(), QString());
+    QVERIFY(!unbound.SetBackgroundColor(0));
+    QVERIFY(unbound.CopyImageElement(1).isEmpty());
+    unbound.SelectionBold();
+    unbound.PrintDocument();
+    unbound.SaveDocumentAs();
+    unbound.ExecScript("1", 1);
+    QVERIFY(unbound.ElementFromPoint(1, 1).isEmpty());
+    QVERIFY(!BrowserDocument::ShowElement(BrowserDomObject(), true));
+}
+
+void DocumentTest::referencesBelongToOneShowingOfThePage() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    auto stale = std::make_optional(byId("box"));
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));  // the same numbers come again
+    const BrowserDomObject box = byId("box");
+    const BrowserDomObject text = byId("t");
+    QCOMPARE(stale->text("id"), QString());
+    QVERIFY(!stale->put("title", "old"));
+    QVERIFY(!BrowserDocument::ShowElement(*stale, false));
+    stale.reset();  // letting the old one go frees nothing of the page shown now
+    doc.Clear();
+    doc.SetDocument(BrowserDomObject::documentOf(page));
+    QCOMPARE(box.text("id"), QStringLiteral("box"));
+    QCOMPARE(BrowserDocument::GetElementName(text), QStringLiteral("tn"));
+    QCOMPARE(doc.GetTitle(), QStringLiteral("编辑"));
+    QCOMPARE(evaluate("document.getElementById('box').title + document.getElementById('box').style.display")
+                 .toString(),
+             QString());
+}
+
+void DocumentTest::propertyWrites() {
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    doc.SetFormProperty(1, "nowhere", 5);  // no such property number
+    doc.SetFormProperty(0, "nowhere", 1);
+    QCOMPARE(doc.GetFormName(1), QStringLiteral("first"));
+    doc.SetFormProperty(1, "/elsewhere", 3);
+    QCOMPARE(evaluate("document.forms[0].getAttribute('action')").toString(), QStringLiteral("/elsewhere"));
+    doc.SetFormProperty(1, "post", 4);
+    QCOMPARE(evaluate("document.forms[0].method").toString(), QStringLiteral("post"));
+    doc.SetDivProperty(1, "新的一块", 2);
+    QCOMPARE(evaluate("document.body.innerText.indexOf('新的一块') >= 0").toBool(), true);
+    doc.SetSpanProperty(2, "sp-price", 3);
+    QCOMPARE(doc.GetSpanId(2), QStringLiteral("sp-price"));
+    doc.SetButtonProperty(1, "改了", 3);
+    QCOMPARE(doc.GetButtonValue(1), QStringLiteral("改了"));
+    doc.SetHiddenInputProperty(1, "code", 1);
+    QCOMPARE(doc.GetHiddenInputName(1), QStringLiteral("code"));
+    doc.SetImageProperty(2, "photo", 2);
+    QCOMPARE(doc.GetImageId(2), QStringLiteral("photo"));
+    doc.SetLinkProperty(1, "/tools/document/frame1.html", 1);
+    QCOMPARE(doc.GetLinkHref(1), server.url("/tools/document/frame1.html"));
+    doc.SetLinkProperty(1, "新链接", 2);  // the outer text takes the link's place
+    QCOMPARE(evaluate("document.links.length").toInt(), 0);
+    QVERIFY(evaluate("document.body.innerText").toString().contains(QStringLiteral("新链接")));
+    doc.SetTextInputValue(1, "它's \"quoted\" </script>");
+    QCOMPARE(evaluate("document.getElementById('t1').value").toString(),
+             QStringLiteral("它's \"quoted\" </script>"));
+    doc.SetTextAreaValue(1, "多行\r\n文字");
+    QCOMPARE(doc.GetTextAreaValue(1), QStringLiteral("多行\n文字"));  // the page keeps LF only
+    doc.SetTextInputValue(2, "nowhere");
+    QVERIFY(doc.SetTableBgColor(1, "#FF0000"));
+    QCOMPARE(doc.GetTableBgColor(1), QStringLiteral("#FF0000"));
+    QVERIFY(doc.SetTableBorderColorLight(1, "#00FF00"));
+    QCOMPARE(doc.GetTableBorderColorLight(1), QStringLiteral("#00FF00"));
+    QVERIFY(!doc.SetTableBgColor(3, "#FF0000"));
+}
+
+void DocumentTest::checksAndSelects() {
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    doc.CheckRadio(1);
+    QVERIFY(doc.IsRadioChecked(1));
+    QVERIFY(!doc.IsRadioChecked(2));
+    doc.UncheckRadio(1);
+    QVERIFY(!doc.IsRadioChecked(1));
+    doc.CheckCheckbox(1);
+    QVERIFY(doc.IsCheckboxChecked(1));
+    doc.UncheckCheckbox(1);
+    QVERIFY(!doc.IsCheckboxChecked(1));
+
+    doc.SelectOptionByText(1, "A");  // two options say A: the last wins
+    QCOMPARE(doc.GetSelectedIndex(1), 2);
+    doc.SelectOptionByText(1, "a");
+    QCOMPARE(doc.GetSelectedIndex(1), 2);
+    doc.SelectOptionAt(1, 1);
+    QCOMPARE(doc.GetSelectedIndex(1), 0);
+    doc.RemoveOption(1, 1);  // counted from 0: the second goes
+    QCOMPARE(doc.SelectOptionCount(1), 2);
+    QCOMPARE(doc.GetOptionText(1, 2), QStringLiteral("A"));
+    QVERIFY(doc.AddOption(1, "末尾"));
+    QVERIFY(doc.AddOption(1, "开头", 0));
+    QCOMPARE(evaluate("Array.from(document.getElementById('s1').options, o => o.text).join()").toString(),
+             QStringLiteral("开头,A,A,末尾"));
+    QVERIFY(!doc.AddOption(2, "x"));
+    doc.SelectTextInput(1);
+    QCOMPARE(evaluate("document.activeElement.id").toString(), QStringLiteral("t1"));
+}
+
+void DocumentTest::tableCells() {
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    QVERIFY(doc.SetTableCellText(1, 0, 1, "<b>二</b>"));
+    QCOMPARE(doc.GetTableCellText(1, 0, 1), QStringLiteral("<b>二</b>"));  // text, not markup
+    QVERIFY(doc.SetTableCellHtml(2, 2, 0, "<td class=\"x\">新</td>"));
+    QCOMPARE(doc.GetTableCellHtml(2, 2, 0), QStringLiteral("<td class=\"x\">新</td>"));
+    QCOMPARE(doc.TableRowCellCounts(2), QStringLiteral("3,3,2"));
+    QVERIFY(!doc.SetTableCellText(1, 9, 0, "x"));  // no such row
+    QVERIFY(!doc.SetTableCellText(0, 0, 0, "x"));
+}
+
+void DocumentTest::clicksAndSubmit() {
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    doc.ClickDiv(0);
+    doc.ClickDiv(3);
+    QCOMPARE(evaluate("document.getElementById('d2').getAttribute('data-clicked')"), QVariant());
+    doc.ClickDiv(2);
+    QCOMPARE(evaluate("document.getElementById('d2').getAttribute('data-clicked')").toString(),
+             QStringLiteral("yes"));
+
+    server.clearRequests();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    doc.SubmitForm(1);
+    QVERIFY(loaded.wait(10000));
+    QVERIFY2(server.requests().contains(QStringLiteral("/submitted?token=v1&q=%E6%96%87%E5%AD%97")),
+             qPrintable(server.requests().join(' ')));
+}
+
+void DocumentTest::frames() {
+    QVERIFY(load(QStringLiteral("/tools/document/frames.html")));
+    QCOMPARE(doc.FrameCount(), 2);
+    QCOMPARE(doc.GetFrameId(1), QStringLiteral("fa"));
+    QCOMPARE(doc.GetFrameName(2), QStringLiteral("side"));
+    QCOMPARE(doc.GetFrameId(0), QString());
+    QCOMPARE(doc.GetFrameName(3), QString());
+    QCOMPARE(doc.GetFrameHeight(1), 120);
+    QCOMPARE(doc.GetFrameWidth(1), 50);  // "50%"
+    QCOMPARE(doc.GetFrameHeight(3), 0);
+
+    const BrowserDomObject main = doc.FindFrame(std::nullopt, "main", 1);
+    QCOMPARE(main.text("name"), QStringLiteral("Main"));
+    QCOMPARE(doc.FindFrame(std::nullopt, "SIDE", 1).text("name"), QStringLiteral("side"));
+    QCOMPARE(doc.FindFrameIndex("MAIN"), 1);
+    QCOMPARE(doc.FindFrameIndex("Side"), 2);
+    QCOMPARE(doc.FindFrameIndex("none"), 0);
+    QCOMPARE(doc.FindFrame(std::nullopt, "2", 3).text("name"), QStringLiteral("side"));
+    QVERIFY(doc.FindFrame(std::nullopt, "3", 3).isEmpty());
+    QVERIFY(doc.FindFrame(std::nullopt, "x", 3).isEmpty());
+    QVERIFY(doc.FindFrame(std::nullopt, "2", 4).isEmpty());
+    QVERIFY(doc.FindFrame(std::nullopt, "none", 1).isEmpty());
+    // The frame windows carry no id: the element's id is not searched.
+    QVERIFY(doc.FindFrame(std::nullopt, "fa", 2).isEmpty());
+
+    QCOMPARE(doc.GetFrameDocument(std::nullopt, "1", 3).text("title"), QStringLiteral("第一框"));
+    QCOMPARE(doc.GetFrameDocument(doc.document(), "side", 1).text("title"), QStringLiteral("第二框"));
+    // A frame's own document has no frames.
+    const BrowserDomObject inner = doc.GetFrameDocument(std::nullopt, "1", 3);
+    QVERIFY(doc.GetFrameDocument(inner, "1", 3).isEmpty());
+
+    // Written on the frame's window, read from its element.
+    doc.SetFrameProperty(1, "renamed", 1);
+    QCOMPARE(doc.FindFrameIndex("RENAMED"), 1);
+    QCOMPARE(doc.GetFrameName(1), QStringLiteral("Main"));
+    doc.SetFrameProperty(2, "side-id", 2);
+    QCOMPARE(doc.FindFrame(std::nullopt, "side-id", 2).text("name"), QStringLiteral("side"));
+    doc.SetFrameProperty(2, "x", 3);
+    QCOMPARE(doc.GetFrameName(2), QStringLiteral("side"));
+}
+
+void DocumentTest::attachFrameAppendsTheFramesElements() {
+    QVERIFY(load(QStringLiteral("/tools/document/frames.html")));
+    QVERIFY(doc.AttachFrame(std::nullopt, 2));
+    QCOMPARE(doc.GetTitle(), QStringLiteral("第二框"));
+    QCOMPARE(doc.DivCount(), 2);
+    QCOMPARE(doc.GetDivId(1), QStringLiteral("outer"));
+    QCOMPARE(doc.GetDivId(2), QStringLiteral("in2"));
+    QCOMPARE(doc.GetLinkId(1), QStringLiteral("a2"));
+    QCOMPARE(doc.FrameCount(), 0);
+    // An out-of-range frame gives false and, like Attach with an empty document, unbinds;
+    // the lists stay.
+    QVERIFY(!doc.AttachFrame(std::nullopt, 1));
+    QVERIFY(doc.document().isEmpty());
+    QCOMPARE(doc.DivCount(), 2);
+}
+
+void DocumentTest::copyImageElement() {
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    QImage expected(3, 2, QImage::Format_RGB32);
+    expected.fill(Qt::red);
+    const QByteArray byIndex = doc.CopyImageElement(2);
+    QVERIFY(byIndex.startsWith("BM"));
+    QCOMPARE(QImage::fromData(byIndex).convertToFormat(QImage::Format_RGB32), expected);
+    QVERIFY(!DocumentClipboard::image().isNull());  // it stays on the clipboard
+
+    // The image input is drawn from its own address.
+    QCOMPARE(QImage::fromData(doc.CopyImageElement(1)).convertToFormat(QImage::Format_RGB32), expected);
+    const QByteArray byId = doc.CopyImageElement(std::nullopt, "i1");
+    QCOMPARE(byId, byIndex);
+
+    // A picture of another site, which the page may not read, comes from its address.
+    doc.ExecScript(QStringLiteral("var i = document.createElement('img'); i.id = 'far'; i.src = '%1';"
+                                  "document.body.appendChild(i);")
+                       .arg(server.url("/tools/document/red.png").replace("127.0.0.1", "localhost")),
+                   1);
+    QTRY_VERIFY(evaluate("document.getElementById('far').naturalWidth").toInt() == 3);
+    QVERIFY(
+        evaluate("try { var c = document.createElement('canvas');"
+                 "c.getContext('2d').drawImage(document.getElementById('far'), 0, 0); c.toDataURL(); false; }"
+                 "catch (e) { true; }")
+            .toBool());
+    QCOMPARE(doc.CopyImageElement(std::nullopt, "far"), byIndex);
+
+    // Nothing to copy: the emptied clipboard gives nothing.
+    QVERIFY(doc.CopyImageElement(9).isEmpty());
+    QVERIFY(DocumentClipboard::image().isNull());
+    QVERIFY(doc.CopyImageElement(std::nullopt, "nosuch").isEmpty());
+    QVERIFY(ReadClipboardBitmap().isEmpty());
+}
+
+void DocumentTest::selectionEditing() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    QString selectWorld =
+        "var t = document.getElementById('p').firstChild, r = document.createRange();"
+        "r.setStart(t, 6); r.setEnd(t, 11); getSelection().removeAllRanges(); getSelection().addRange(r);";
+    doc.ExecScript(selectWorld, 1);
+    QCOMPARE(doc.GetSelectionText(), QStringLiteral("world"));
+    QCOMPARE(doc.GetSelectionHtml(), QStringLiteral("world"));
+
+    Clipboard::setText(QString());
+    doc.SelectionCopy();
+    QCOMPARE(Clipboard::text(), QStringLiteral("world"));
+
+    doc.SelectionBold();  // the page is not editable; the command still applies
+    QCOMPARE(evaluate("document.getElementById('p').innerHTML").toString(),
+             QStringLiteral("Hello <b>world</b>"));
+    QCOMPARE(evaluate("document.designMode").toString(), QStringLiteral("off"));
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    QCOMPARE(doc.GetSelectionHtml(), QStringLiteral("Hello <b>world</b>"));
+
+    doc.ExecScript(
+        selectWorld.replace("firstChild", "lastChild.firstChild").replace("6", "0").replace("11", "5"), 1);
+    doc.SelectionItalic();
+    QCOMPARE(evaluate("document.getElementById('p').innerHTML").toString(),
+             QStringLiteral("Hello <b><i>world</i></b>"));
+
+    doc.PasteHtml("<u id=\"pasted\">新</u>");
+    QCOMPARE(evaluate("document.getElementById('p').textContent").toString(), QStringLiteral("Hello 新"));
+    QVERIFY(evaluate("!!document.getElementById('pasted')").toBool());
+
+    doc.ExecScript("var p = document.getElementById('p'); getSelection().selectAllChildren(p);", 1);
+    doc.PasteHtml2("前后");
+    QCOMPARE(evaluate("document.getElementById('p').innerHTML").toString(), QStringLiteral("前后"));
+
+    // The old browser's insert commands become their elements.
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionInsertButton();
+    QCOMPARE(evaluate("document.querySelectorAll('#p button').length").toInt(), 1);
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionInsertInputCheckbox();
+    QCOMPARE(evaluate("document.querySelector('#p input').type").toString(), QStringLiteral("checkbox"));
+
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('box'));", 1);
+    doc.SelectionCut();
+    QCOMPARE(Clipboard::text(), QStringLiteral("框"));
+    QCOMPARE(evaluate("document.getElementById('box').textContent").toString(), QString());
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionPaste();
+    QCOMPARE(evaluate("document.getElementById('p').innerHTML").toString(), QStringLiteral("框"));
+    Clipboard::setText("a<b");  // plain text pastes as text
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionPaste();
+    QCOMPARE(evaluate("document.getElementById('p').textContent").toString(), QStringLiteral("a<b"));
+
+    doc.SelectionUnselect();
+    QCOMPARE(doc.GetSelectionText(), QString());
+    doc.SelectionCopy();  // nothing selected: the clipboard keeps its text
+    QCOMPARE(Clipboard::text(), QStringLiteral("a<b"));
+    Clipboard::setText(QString());
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionPaste();  // nothing to paste: the selection stays
+    QCOMPARE(evaluate("document.getElementById('p').textContent").toString(), QStringLiteral("a<b"));
+    doc.SelectionUnselect();
+    doc.SelectAllDocument();
+    QVERIFY(doc.GetSelectionText().contains(QStringLiteral("a<b")));
+}
+
+void DocumentTest::documentCommands() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    doc.DocumentDirRtl();
+    QCOMPARE(evaluate("document.dir").toString(), QStringLiteral("rtl"));
+    doc.DocumentDirLtr();
+    QCOMPARE(evaluate("document.dir").toString(), QStringLiteral("ltr"));
+
+    QSignalSpy print(page, &QWebEnginePage::printRequested);
+    doc.PrintDocument();
+    QVERIFY(print.count() == 1 || print.wait(3000));
+
+    QSignalSpy save(page->profile(), &QWebEngineProfile::downloadRequested);
+    doc.SaveDocumentAs();
+    QVERIFY(save.count() == 1 || save.wait(3000));
+
+    doc.DocumentEditMode();
+    QCOMPARE(evaluate("document.designMode").toString(), QStringLiteral("on"));
+}
+
+void DocumentTest::scriptsAndDialogs() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    doc.ExecScript("window.ran = 'js'", 1);
+    QCOMPARE(evaluate("window.ran").toString(), QStringLiteral("js"));
+    doc.ExecScript("window.ran = 'default'");  // VBScript, which this browser cannot run
+    doc.ExecScript("window.ran = 'three'", 3);
+    QCOMPARE(evaluate("window.ran").toString(), QStringLiteral("js"));
+
+    page->dialogs = 0;
+    doc.ExecScript("alert('shown')", 1);
+    QCOMPARE(page->dialogs, 1);
+    doc.SuppressScriptDialogs();
+    doc.ExecScript("alert('hidden'); window.answer = confirm('?'); window.typed = prompt('?')", 1);
+    QCOMPARE(page->dialogs, 1);
+    QCOMPARE(evaluate("String(window.answer)").toString(), QStringLiteral("undefined"));
+    // The page's own handlers call the suppressed ones too.
+    doc.ExecScript(
+        "document.getElementById('box').onclick = function () { alert('click'); this.title = 'ok'; }", 1);
+    doc.FireElementEvent(byId("box"), "onclick");
+    QCOMPARE(page->dialogs, 1);
+    QCOMPARE(evaluate("document.getElementById('box').title").toString(), QStringLiteral("ok"));
+}
+
+void DocumentTest::documentProperties() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    const QString address = server.url(QStringLiteral("/tools/document/editing.html"));
+    QCOMPARE(doc.GetTitle(), QStringLiteral("编辑"));
+    QCOMPARE(doc.GetUrl(), address);
+    QCOMPARE(doc.GetDomain(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(doc.GetProtocol(), QStringLiteral("http:"));
+    QCOMPARE(doc.GetCharset(), QStringLiteral("UTF-8"));
+    QCOMPARE(doc.GetReferrer(), QString());
+    QVERIFY(!doc.GetLastModified().isEmpty());
+    QCOMPARE(doc.GetFileSize(), QString());  // the old browser's own
+    QVERIFY(doc.GetDocumentHtml().startsWith(QStringLiteral("<html><head>")));
+    QCOMPARE(doc.GetAllOuterHtml(), doc.GetDocumentHtml());
+    QVERIFY(doc.GetBodyOuterHtml().startsWith(QStringLiteral("<body><p id=\"p\">Hello world</p>")));
+    QVERIFY(doc.GetDocumentText().startsWith(QStringLiteral("Hello world")));
+    QVERIFY(doc.GetBodyOuterText().startsWith(QStringLiteral("Hello world")));
+    QVERIFY(doc.GetAllOuterText().startsWith(QStringLiteral("Hello world")));
+
+    doc.ExecScript("document.cookie = 'shop=小店'", 1);
+    QCOMPARE(doc.GetCookie(), QStringLiteral("shop=小店"));
+
+    QVERIFY(doc.SetBackgroundColor(0x00FF0000));  // 0x00BBGGRR: blue
+    QCOMPARE(evaluate("document.bgColor").toString().toLower(), QStringLiteral("#0000ff"));
+    QVERIFY(doc.SetForegroundColor(0x000000FF));
+    QCOMPARE(evaluate("document.fgColor").toString().toLower(), QStringLiteral("#ff0000"));
+    QVERIFY(doc.SetLinkColor(0x00563412));
+    QCOMPARE(evaluate("document.linkColor").toString().toLower(), QStringLiteral("#123456"));
+    doc.ExecScript("document.vlinkColor = '#abcdef'", 1);
+    QCOMPARE(doc.GetVisitedLinkColor(), QStringLiteral("#abcdef"));
+
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QVERIFY(doc.SetUrl(server.url(QStringLiteral("/tools/document/frame1.html?q=%E5%BA%97"))));
+    QVERIFY(loaded.wait(10000));
+    doc.SetDocument(BrowserDomObject::documentOf(page));
+    QCOMPARE(doc.GetTitle(), QStringLiteral("第一框"));
+    QCOMPARE(doc.GetUrlUnencoded(), server.url(QStringLiteral("/tools/document/frame1.html?q=店")));
+}
+
+void DocumentTest::elementUtilities() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    QCOMPARE(BrowserDocument::ColorToHexText(0x00FF0005), QStringLiteral("0500FF"));
+    QCOMPARE(BrowserDocument::ColorToHexText(0x00123456), QStringLiteral("563412"));
+    QCOMPARE(BrowserDocument::ColorToHexText(0), QStringLiteral("000000"));
+
+    const BrowserDomObject box = byId("box");
+    QCOMPARE(BrowserDocument::GetElementId(box), QStringLiteral("box"));
+    QCOMPARE(BrowserDocument::GetElementOuterText(box), QStringLiteral("框"));
+    QVERIFY(BrowserDocument::GetElementOuterHtml(box).startsWith(QStringLiteral("<div id=\"box\"")));
+    const BrowserDomObject pick = doc.GetElementByNameOrId("pick", 1);
+    QCOMPARE(BrowserDocument::GetElementId(pick), QStringLiteral("pick1"));
+    QCOMPARE(BrowserDocument::GetElementName(byId("t")), QStringLiteral("tn"));
+    QVERIFY(doc.GetElementByNameOrId("nosuch", 1).isEmpty());
+    QVERIFY(doc.GetElementByNameOrId("nosuch", 2).isEmpty());
+    QCOMPARE(doc.GetElementsByTagName("input").get("length").toInt(), 2);
+    QCOMPARE(BrowserDocument::GetElementId(doc.ElementFromPoint(12, 24)), QStringLiteral("p"));
+
+    BrowserDocument::FocusElement(byId("t"));
+    QCOMPARE(evaluate("document.activeElement.id").toString(), QStringLiteral("t"));
+    BrowserDocument::BlurElement(byId("t"));
+    QCOMPARE(evaluate("document.activeElement.tagName").toString(), QStringLiteral("BODY"));
+
+    // The page names tags in capitals, so an input is hidden by its style like any element.
+    QVERIFY(BrowserDocument::ShowElement(byId("t"), false));
+    QCOMPARE(
+        evaluate("[document.getElementById('t').type, document.getElementById('t').style.display].join()")
+            .toString(),
+        QStringLiteral("text,none"));
+    QVERIFY(BrowserDocument::ShowElement(box, false));
+    QCOMPARE(evaluate("document.getElementById('box').style.display").toString(), QStringLiteral("none"));
+    QVERIFY(BrowserDocument::ShowElement(box, true));
+    QCOMPARE(evaluate("document.getElementById('box').style.display").toString(), QStringLiteral("block"));
+
+    QVERIFY(!BrowserDocument::IsElementDisabled(byId("t")));
+    QVERIFY(BrowserDocument::SetElementDisabled(byId("t"), true));
+    QVERIFY(BrowserDocument::IsElementDisabled(byId("t")));
+
+    doc.FireElementEvent(box, "onclick");
+    QCOMPARE(evaluate("document.getElementById('box').title").toString(), QStringLiteral("clicked"));
+}
+
+VANTRELO_TEST_MAIN(DocumentTest)
+#include "tst_document.moc"

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -57,6 +59,19 @@ inline QStringList widgetConfigsAsRead(const QString& module) {
         out << decoded.replace(u'\'', u'"');
     }
     return out;
+}
+
+// Every widget configuration of a module parses as a JSON object once read that way.
+inline void verifyConfigsParse(const QString& module) {
+    const QStringList configs = widgetConfigsAsRead(module);
+    QVERIFY(!configs.isEmpty());
+    QCOMPARE(configs.size(), module.count(QStringLiteral("data-widget-type=")));
+    for (const QString& config : configs) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(config.toUtf8(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(),
+                 qPrintable(config + QStringLiteral(" : ") + error.errorString()));
+    }
 }
 
 }  // namespace EffectTest

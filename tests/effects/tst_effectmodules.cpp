@@ -152,16 +152,7 @@ void EffectModulesTest::configsParseOnceApostrophesBecomeQuotes() {
     QWidget* w = openCase(index);
     fillInputs(w);
     click(w, "按钮1");
-    const QString module = output(w);
-    const QStringList configs = widgetConfigsAsRead(module);
-    QVERIFY(!configs.isEmpty());
-    QCOMPARE(configs.size(), module.count(QStringLiteral("data-widget-type=")));
-    for (const QString& config : configs) {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(config.toUtf8(), &error);
-        QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(),
-                 qPrintable(config + QStringLiteral(" : ") + error.errorString()));
-    }
+    verifyConfigsParse(output(w));
 }
 
 void EffectModulesTest::refusedClipboardShowsNoMessage() {

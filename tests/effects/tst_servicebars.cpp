@@ -42,17 +42,6 @@ QStringList captured(const QString& module, const QString& pattern) {
     return out;
 }
 
-void verifyConfigsParse(const QString& module) {
-    const QStringList configs = widgetConfigsAsRead(module);
-    QVERIFY(!configs.isEmpty());
-    QCOMPARE(configs.size(), module.count(QStringLiteral("data-widget-type=")));
-    for (const QString& config : configs) {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(config.toUtf8(), &error);
-        QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(),
-                 qPrintable(config + QStringLiteral(" : ") + error.errorString()));
-    }
-}
 }  // namespace
 
 class ServiceBarsTest : public QObject {

@@ -11,6 +11,7 @@
 
 #include "common/BoxText.h"
 #include "common/TextRoutines.h"
+#include "platform/BrowserGrab.h"
 #include "platform/Clipboard.h"
 #include "platform/Http.h"
 #include "shell/Globals.h"
@@ -45,7 +46,7 @@ QImage pictureFrom(const QVariant& copied) {
 
 }  // namespace
 
-const QString BrowserDocument::browserServerClass = QStringLiteral("Internet Explorer_Server");
+const QString BrowserDocument::browserServerClass = QString::fromLatin1(BrowserGrab::browserViewClass);
 
 BrowserDocument::BrowserDocument(QObject* parent) : QObject(parent) {}
 

@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -11,6 +12,7 @@
 namespace Http {
 namespace {
 int timeout = 20000;
+bool loopbackOnly = false;
 
 struct Response {
     QByteArray body;
@@ -27,6 +29,8 @@ Response fetch(const QString& address) {
     // Addresses come from pages and users: only web addresses are fetched, never local files.
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return {};
+    if (loopbackOnly && url.host() != QLatin1String("localhost") && !QHostAddress(url.host()).isLoopback())
+        return {};
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(timeout);
@@ -69,6 +73,8 @@ QString getText(const QString& url) {
     const Response r = fetch(url);
     return decodePage(r.body, r.contentType);
 }
+
+void setLoopbackOnly(bool only) { loopbackOnly = only; }
 
 int timeoutMs() { return timeout; }
 void setTimeoutMs(int ms) { timeout = ms; }

@@ -19,6 +19,9 @@ QString getText(const QString& url);
 // Bytes to text as above; contentType may be empty.
 QString decodePage(const QByteArray& body, const QByteArray& contentType = {});
 
+// Tests keep every fetch on this machine: other hosts then give an empty body at once.
+void setLoopbackOnly(bool loopbackOnly);
+
 // The transfer time-out, so a dead host cannot hang a window.
 int timeoutMs();
 void setTimeoutMs(int ms);

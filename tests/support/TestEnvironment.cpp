@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 
 #include "platform/Clipboard.h"
+#include "platform/Http.h"
 #include "platform/Shell.h"
 #include "shell/Globals.h"
 #include "shell/WindowRegistry.h"
 
 TestEnvironment::TestEnvironment() {
     CreateGlobals();
+    // No test reaches a real host: addresses of the marketplace in default boxes stay unfetched.
+    Http::setLoopbackOnly(true);
     MessageBox::setHandler([this](const MessageBox::Request& r) {
         messages << r;
         if (!answers.isEmpty()) return answers.takeFirst();

@@ -72,7 +72,6 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("home.sample.posterPicture"), QStringLiteral("https://img.alicdn.com/imgextra/i1/sample/poster-1920x500.jpg")},
         {QStringLiteral("home.sample.arrowLeft"), QStringLiteral("https://img.alicdn.com/imgextra/i1/sample/arrow-left.png")},
         {QStringLiteral("home.sample.arrowRight"), QStringLiteral("https://img.alicdn.com/imgextra/i1/sample/arrow-right.png")},
-        {QStringLiteral("home.sample.flipPlaceholder"), QStringLiteral("https://img.alicdn.com/imgextra/i1/sample/blank-1x1.gif")},
         {QStringLiteral("home.carousel.arrowDownload"), advert},
         {QStringLiteral("home.carousel.arrowBrowse"), advert},
         {QStringLiteral("home.codeModule.arrowDownload"), advert},

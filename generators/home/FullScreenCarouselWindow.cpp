@@ -88,9 +88,13 @@ void FullScreenCarouselWindow::ResetFixedSlides() {
     for (auto& code : fixedSlideCodes()) code.reset();
 }
 
+QString FullScreenCarouselWindow::nextFixedCaption() const {
+    return QStringLiteral("第%1个图").arg(slides->count() + 1);
+}
+
 void FullScreenCarouselWindow::appendFixedRow(int k, bool withCountdown) {
     SlideRow row;
-    row.caption = QStringLiteral("第%1个图").arg(slides->count() + 1);
+    row.caption = nextFixedCaption();
     if (withCountdown) row.countdown = form->倒计时_汇总->text();
     row.thumbnail = form->thumbnails[k - 1]->text();
     row.code = fixedSlideCodes()[k - 1].value_or(QString());

@@ -36,6 +36,8 @@ protected:
     void BuildFixedSlides();
     void ResetFixedSlides();
     void appendFixedRow(int k, bool withCountdown);
+    // Caption of the next fixed slide: "第" + (row count + 1) + "个图".
+    QString nextFixedCaption() const;
     // Steps from ClearCountdownIfOff to the module in 编辑框5.
     void writeModule();
     void CountdownBlockBuilder();

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 
-#include "common/TextRoutines.h"
 #include "shell/WindowRegistry.h"
 #include "ui_NavBarColorCssGenerator.h"
 
@@ -16,14 +15,14 @@ NavBarColorCssGenerator::NavBarColorCssGenerator(QWidget* parent)
     : NavBarCssGenerator(Backgrounds::Colours, parent), ui(std::make_unique<Ui::NavBarColorCssGenerator>()) {
     ui->setupUi(this);
     wire(ui->编辑框17);
-    const std::pair<ColorSelector*, QLineEdit*> picks[] = {
-        {ui->颜色选择器5, ui->导航背景图},          {ui->颜色选择器6, ui->鼠标移至导航背景图},
-        {ui->颜色选择器7, ui->所有分类背景图},      {ui->颜色选择器8, ui->鼠标移至所有分类背景图},
-        {ui->颜色选择器9, ui->一级下拉菜单背景图},  {ui->颜色选择器10, ui->鼠标移至下拉菜单背景图},
-        {ui->颜色选择器11, ui->二级下拉菜单背景图}, {ui->颜色选择器12, ui->鼠标移至二级下拉菜单背景图}};
-    for (const auto& [selector, box] : picks)
-        connect(selector, &ColorSelector::colorChosen, box,
-                [box](quint32 c) { box->setText(ColorToWebHex(c)); });
+    pickColorsInto({{ui->颜色选择器5, ui->导航背景图},
+                    {ui->颜色选择器6, ui->鼠标移至导航背景图},
+                    {ui->颜色选择器7, ui->所有分类背景图},
+                    {ui->颜色选择器8, ui->鼠标移至所有分类背景图},
+                    {ui->颜色选择器9, ui->一级下拉菜单背景图},
+                    {ui->颜色选择器10, ui->鼠标移至下拉菜单背景图},
+                    {ui->颜色选择器11, ui->二级下拉菜单背景图},
+                    {ui->颜色选择器12, ui->鼠标移至二级下拉菜单背景图}});
     connect(ui->颜色选择器5, &ColorSelector::colorChosen, this,
             [this](quint32 c) { ui->画板1->setBackgroundColor(colorOf(c)); });
     connect(ui->画板1, &Canvas::pressed, this, [this] { PreviewNavHover(true); });

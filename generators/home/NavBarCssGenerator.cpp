@@ -27,11 +27,14 @@ void NavBarCssGenerator::wire(QWidget* output) {
     connect(form->按钮1, &QPushButton::clicked, this, &NavBarCssGenerator::GenerateNavCss);
     connect(form->按钮2, &QPushButton::clicked, this, &NavBarCssGenerator::ClearNavInputs);
     connect(form->按钮3, &QPushButton::clicked, this, &NavBarCssGenerator::OpenColorTool);
-    // PickColorIntoBox for the four text colours; the colour window adds its eight backgrounds.
-    const std::pair<ColorSelector*, QLineEdit*> picks[] = {{form->颜色选择器1, form->导航文字颜色},
-                                                           {form->颜色选择器2, form->所有分类文字颜色},
-                                                           {form->颜色选择器3, form->二级下拉菜单文字颜色},
-                                                           {form->颜色选择器4, form->一级下拉菜单文字颜色}};
+    // The four text colours; the colour window adds its eight backgrounds.
+    pickColorsInto({{form->颜色选择器1, form->导航文字颜色},
+                    {form->颜色选择器2, form->所有分类文字颜色},
+                    {form->颜色选择器3, form->二级下拉菜单文字颜色},
+                    {form->颜色选择器4, form->一级下拉菜单文字颜色}});
+}
+
+void NavBarCssGenerator::pickColorsInto(std::initializer_list<std::pair<ColorSelector*, QLineEdit*>> picks) {
     for (const auto& [selector, box] : picks)
         connect(selector, &ColorSelector::colorChosen, box,
                 [box](quint32 c) { box->setText(ColorToWebHex(c)); });

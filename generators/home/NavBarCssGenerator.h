@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
+class ColorSelector;
+class QLineEdit;
 struct NavBarForm;
 
 // The two navigation CSS windows: "首页导航制作_背景图自定义" takes picture addresses for
@@ -19,6 +23,8 @@ protected:
     enum class Backgrounds { Pictures, Colours };
     NavBarCssGenerator(Backgrounds kind, QWidget* parent);
     void wire(QWidget* output);
+    // PickColorIntoBox: each selector writes the web hex of its chosen colour into its box.
+    void pickColorsInto(std::initializer_list<std::pair<ColorSelector*, QLineEdit*>> picks);
 
     std::unique_ptr<NavBarForm> form;
 

@@ -32,7 +32,7 @@ void SinglePosterGenerator::AddFixedPictures(int n) {
     // The poster's own form: no countdown, no thumbnail, no message.
     BuildFixedSlides();
     if (!fixedSlideCodes()[0].value_or(QString()).isEmpty())
-        slides->append({QStringLiteral("第%1个图").arg(slides->count() + 1), *fixedSlideCodes()[0], {}, {}});
+        slides->append({nextFixedCaption(), *fixedSlideCodes()[0], {}, {}});
     ResetFixedSlides();
 }
 

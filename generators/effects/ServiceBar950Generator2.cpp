@@ -36,7 +36,7 @@ QList<Piece> ServiceBar950Generator2::modulePieces() const {
 QWidget* ServiceBar950Generator2::outputBox() const { return ui->编辑框11; }
 
 // Written over the last module, not appended; the clipboard is not emptied first and the
-// message stands whatever the clipboard did.
+// message shows only when the clipboard took the module.
 void ServiceBar950Generator2::GenerateServiceBar() {
     BoxText::set(ui->编辑框11, joinPieces(modulePieces()));
     copyCodeAndTell(BoxText::get(ui->编辑框11), QStringLiteral("生成成功！并且已经复制到黏贴板！"));

@@ -13,7 +13,7 @@ void TemplateFillWindow::GenerateTemplateCode() {
     QList<Replacement> replacements;
     for (const auto& [word, input] : placeholders()) replacements.append({word, input});
     fillTemplateInto(outputBox(), templateBox(), replacements, Qt::CaseInsensitive);
-    // The message stands even when the clipboard refused the module.
+    // The message only when the clipboard took the module; the output box keeps it either way.
     copyCodeAndTell(BoxText::get(outputBox()), generateMessage());
 }
 

@@ -1,7 +1,7 @@
 #include "TemplateFillWindow.h"
 
-#include "common/CodeOutput.h"
 #include "common/BoxText.h"
+#include "common/CodeOutput.h"
 #include "common/TemplateFill.h"
 #include "platform/MessageBox.h"
 
@@ -17,9 +17,7 @@ void TemplateFillWindow::GenerateTemplateCode() {
     copyCodeAndTell(BoxText::get(outputBox()), generateMessage());
 }
 
-void TemplateFillWindow::CopyTemplateCode() {
-    copyCodeAndTell(BoxText::get(outputBox()), copyMessage());
-}
+void TemplateFillWindow::CopyTemplateCode() { copyCodeAndTell(BoxText::get(outputBox()), copyMessage()); }
 
 void TemplateFillWindow::ClearTemplateInputs() {
     for (const auto& placeholder : placeholders()) BoxText::set(placeholder.second, QString());

@@ -127,6 +127,9 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("effects.advert5"), advert},  // design service
         {QStringLiteral("effects.advert6"), advert},  // picture-cropping tutorial
         {QStringLiteral("effects.marqueeSampleShop"), advert},  // sample link of a marquee picture
+        // (the background picture the eight-picture stage starts with)
+        {QStringLiteral("effects.stageBackground"),
+         QStringLiteral("https://img.alicdn.com/imgextra/i2/stage_background_952x490.jpg")},
         // Service bars and footers
         // (the picture the first service bar starts with at the left of its service table)
         {QStringLiteral("effects.serviceCentrePicture"),

@@ -1,6 +1,7 @@
 #include "EffectWindow.h"
 
 #include "common/BoxText.h"
+#include "common/CodeOutput.h"
 #include "common/FragmentAssembly.h"
 #include "common/Fragments.h"
 #include "common/TextRoutines.h"
@@ -18,6 +19,11 @@ void EffectWindow::pairColor(ColorSelector* selector, QWidget* box) {
 }
 
 void EffectWindow::GenerateFragmentCode() { assembleFragments(outputBox(), modulePieces(), message()); }
+
+void EffectWindow::GenerateWrittenModule() {
+    BoxText::set(outputBox(), joinPieces(modulePieces()));
+    copyCodeAndTell(BoxText::get(outputBox()), message());
+}
 
 void EffectWindow::ClearFragmentInputs() {
     for (QWidget* box : clearedBoxes()) BoxText::set(box, QString());

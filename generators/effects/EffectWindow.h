@@ -37,4 +37,7 @@ protected:
 protected slots:
     void GenerateFragmentCode();
     void ClearFragmentInputs();
+    // The variant that writes the module over the output box instead of appending it and
+    // leaves the clipboard alone before copying.
+    void GenerateWrittenModule();
 };

@@ -1,5 +1,7 @@
 #include "EightPictureStageGenerator.h"
 
+#include "common/BoxText.h"
+#include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"
 #include "ui_EightPictureStageGenerator.h"
 
@@ -9,6 +11,7 @@ EightPictureStageGenerator::EightPictureStageGenerator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::EightPictureStageGenerator>()) {
     ui->setupUi(this);
     loadWindowFragments();
+    BoxText::set(ui->更换背景图, Addresses::of(QStringLiteral("effects.stageBackground")));
     connect(ui->按钮1, &QPushButton::clicked, this, &EightPictureStageGenerator::GenerateFragmentCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &EightPictureStageGenerator::ClearFragmentInputs);
 }

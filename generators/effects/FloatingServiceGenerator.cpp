@@ -1,7 +1,7 @@
 #include "FloatingServiceGenerator.h"
 
-#include "common/CodeOutput.h"
 #include "common/BoxText.h"
+#include "common/CodeOutput.h"
 #include "common/Fragments.h"
 #include "common/TemplateFill.h"
 #include "platform/MessageBox.h"

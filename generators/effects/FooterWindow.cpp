@@ -1,7 +1,7 @@
 #include "FooterWindow.h"
 
-#include "common/CodeOutput.h"
 #include "common/BoxText.h"
+#include "common/CodeOutput.h"
 #include "common/TemplateFill.h"
 
 FooterWindow::FooterWindow(QWidget* parent) : EffectWindow(parent) {}

@@ -1,7 +1,5 @@
 #include "ServiceBar950Generator2.h"
 
-#include "common/CodeOutput.h"
-#include "common/BoxText.h"
 #include "shell/WindowRegistry.h"
 #include "ui_ServiceBar950Generator2.h"
 
@@ -19,7 +17,7 @@ ServiceBar950Generator2::ServiceBar950Generator2(QWidget* parent)
     pairColor(ui->颜色选择器6, ui->收藏本店背景颜色);
     pairColor(ui->颜色选择器7, ui->收藏本店文字颜色);
     pairColor(ui->颜色选择器8, ui->背景颜色);
-    connect(ui->按钮1, &QPushButton::clicked, this, &ServiceBar950Generator2::GenerateServiceBar);
+    connect(ui->按钮1, &QPushButton::clicked, this, &ServiceBar950Generator2::GenerateWrittenModule);
 }
 
 ServiceBar950Generator2::~ServiceBar950Generator2() = default;
@@ -35,9 +33,6 @@ QList<Piece> ServiceBar950Generator2::modulePieces() const {
 
 QWidget* ServiceBar950Generator2::outputBox() const { return ui->编辑框11; }
 
-// Written over the last module, not appended; the clipboard is not emptied first and the
-// message stands whatever the clipboard did.
-void ServiceBar950Generator2::GenerateServiceBar() {
-    BoxText::set(ui->编辑框11, joinPieces(modulePieces()));
-    copyCodeAndTell(BoxText::get(ui->编辑框11), QStringLiteral("生成成功！并且已经复制到黏贴板！"));
+QString ServiceBar950Generator2::message() const {
+    return QStringLiteral("生成成功！并且已经复制到黏贴板！");
 }

@@ -20,9 +20,7 @@ public:
 protected:
     QList<Piece> modulePieces() const override;
     QWidget* outputBox() const override;
-
-private slots:
-    void GenerateServiceBar();
+    QString message() const override;
 
 private:
     const std::unique_ptr<Ui::ServiceBar950Generator2> ui;

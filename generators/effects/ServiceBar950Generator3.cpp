@@ -1,7 +1,7 @@
 #include "ServiceBar950Generator3.h"
 
-#include "common/CodeOutput.h"
 #include "common/BoxText.h"
+#include "common/CodeOutput.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 #include "ui_ServiceBar950Generator3.h"
@@ -12,7 +12,7 @@ ServiceBar950Generator3::ServiceBar950Generator3(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::ServiceBar950Generator3>()) {
     ui->setupUi(this);
     loadWindowFragments();
-    connect(ui->按钮1, &QPushButton::clicked, this, &ServiceBar950Generator3::GenerateServiceBar);
+    connect(ui->按钮1, &QPushButton::clicked, this, &ServiceBar950Generator3::GenerateWrittenModule);
     connect(ui->按钮2, &QPushButton::clicked, this, &ServiceBar950Generator3::CopyServiceBar);
     connect(ui->按钮3, &QPushButton::clicked, this, &ServiceBar950Generator3::OpenColourTool);
 }
@@ -28,13 +28,13 @@ QList<Piece> ServiceBar950Generator3::modulePieces() const {
 
 QWidget* ServiceBar950Generator3::outputBox() const { return ui->输出框; }
 
-void ServiceBar950Generator3::GenerateServiceBar() {
-    BoxText::set(ui->输出框, joinPieces(modulePieces()));
-    copyCodeAndTell(BoxText::get(ui->输出框), QStringLiteral("生成成功！并且已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。"));
+QString ServiceBar950Generator3::message() const {
+    return QStringLiteral("生成成功！并且已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。");
 }
 
 void ServiceBar950Generator3::CopyServiceBar() {
-    copyCodeAndTell(BoxText::get(ui->输出框), QStringLiteral("已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。"));
+    copyCodeAndTell(BoxText::get(ui->输出框),
+                    QStringLiteral("已经复制到黏贴板，直接黏贴到网店即可！内容可自行修改。"));
 }
 
 void ServiceBar950Generator3::OpenColourTool() { openWindow(WindowId::ShopSignBackgroundMaker); }

@@ -20,9 +20,9 @@ public:
 protected:
     QList<Piece> modulePieces() const override;
     QWidget* outputBox() const override;
+    QString message() const override;
 
 private slots:
-    void GenerateServiceBar();
     void CopyServiceBar();
     void OpenColourTool();
 

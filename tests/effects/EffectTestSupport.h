@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -14,6 +15,12 @@
 
 // Helpers the effect-window suites share.
 namespace EffectTest {
+
+inline void click(const QWidget* window, const char* button) {
+    QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
+}
+
+inline QString text(const QWidget* window, const char* box) { return BoxText::get(control(window, box)); }
 
 inline bool inWorkingArea(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())

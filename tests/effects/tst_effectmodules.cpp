@@ -53,9 +53,6 @@ const QList<WindowCase>& windows() {
 }
 
 QString output(const QWidget* w) { return BoxText::get(control(w, "输出框")); }
-void click(const QWidget* w, const char* name) {
-    QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
-}
 }  // namespace
 
 class EffectModulesTest : public QObject {

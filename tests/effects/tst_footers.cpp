@@ -36,8 +36,7 @@ const FooterCase& footer(const QString& id) {
     return footers().first();
 }
 
-void generate(const QWidget* w) { QTest::mouseClick(control<QPushButton>(w, "按钮1"), Qt::LeftButton); }
-QString text(const QWidget* w, const char* name) { return BoxText::get(control(w, name)); }
+void generate(const QWidget* w) { click(w, "按钮1"); }
 void choose(const QWidget* w, const char* selector, quint32 colour) {
     control<ColorSelector>(w, selector)->choose(colour);
 }

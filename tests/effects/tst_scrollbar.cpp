@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "EffectTestSupport.h"
 #include "TestEnvironment.h"
 #include "TestMain.h"
 #include "common/BoxText.h"
@@ -11,6 +12,8 @@
 #include "platform/controls/HyperlinkLabel.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
+
+using EffectTest::click;
 
 namespace {
 const QString message = QStringLiteral("代码已经复制到剪切板，直接黏贴到淘宝上即可！");
@@ -51,9 +54,6 @@ private:
         QWidget* w = openWindow(WindowId::ScrollBarGenerator);
         BoxText::set(control(w, "滚动内容A"), QStringLiteral("滚动文字"));
         return w;
-    }
-    void click(const QWidget* w, const char* name) {
-        QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
     }
     void check(const QWidget* w, const char* name) { control<QRadioButton>(w, name)->setChecked(true); }
     QString generate(const QWidget* w) {

@@ -27,10 +27,6 @@ const QString bar3CopyMessage = QStringLiteral("已经复制到黏贴板，直�
 const QString floatMessage = QStringLiteral("生成成功！点击复制即可获取代码！");
 const QString floatCopyMessage = QStringLiteral("复制成功！黏贴到网店即可！");
 
-void click(const QWidget* w, const char* name) {
-    QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
-}
-QString text(const QWidget* w, const char* name) { return BoxText::get(control(w, name)); }
 void setText(const QWidget* w, const QString& name, const QString& value) {
     BoxText::set(control(w, name), value);
 }

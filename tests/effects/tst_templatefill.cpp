@@ -17,9 +17,6 @@ namespace {
 const QString pasteMessage = QStringLiteral("生成成功！并且已经复制到黏贴板！直接黏贴到网店即可！");
 const QString ordinals = QStringLiteral("一二三四五六七八");
 
-void click(const QWidget* w, const char* name) {
-    QTest::mouseClick(control<QPushButton>(w, name), Qt::LeftButton);
-}
 QString output(const QWidget* w) { return BoxText::get(control(w, "编辑框2")); }
 QString suffix(int k) { return k == 1 ? QString() : QString::number(k - 1); }
 

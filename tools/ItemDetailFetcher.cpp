@@ -12,7 +12,6 @@
 #include "common/CodeOutput.h"
 #include "common/TextRoutines.h"
 #include "platform/Clipboard.h"
-#include "platform/Dialogs.h"
 #include "platform/DownloadService.h"
 #include "platform/Http.h"
 #include "platform/MessageBox.h"
@@ -23,6 +22,7 @@
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 #include "tools/BrowserDocument.h"
+#include "tools/FolderChoice.h"
 #include "tools/PictureDownloadRun.h"
 #include "ui_ItemDetailFetcher.h"
 
@@ -36,14 +36,7 @@ const QString descHtmlLeft = QStringLiteral("var desc='");
 const QString descHtmlRight = QStringLiteral("';");
 
 const QString settingsKey = QStringLiteral("PZ/LJ");
-constexpr int titleRefreshMs = 800;
 constexpr int browserBarHeight = 36;
-
-QString withTrailingSeparator(const QString& folder) {
-    QString native = QDir::toNativeSeparators(folder);
-    if (!native.endsWith(QDir::separator())) native += QDir::separator();
-    return native;
-}
 
 BrowserDocument* browserDocument() {
     Globals* g = globals();
@@ -202,10 +195,10 @@ void ItemDetailFetcher::ExtractPictureLinks() {
 }
 
 void ItemDetailFetcher::SavePicturesLocally() {
-    const QString chosen = Dialogs::browseFolder(QStringLiteral("选择文件夹"), this);
+    const QString folder = choosePictureFolder(this);
     // A cancelled dialog must not send the pictures to the root folder.
-    if (chosen.isEmpty()) return;
-    ui->编辑框_保存图片的文件夹->setText(withTrailingSeparator(chosen));
+    if (folder.isEmpty()) return;
+    ui->编辑框_保存图片的文件夹->setText(folder);
     // One run at a time: a new run replaces the one still going.
     stopDownloads();
     m_run = std::make_unique<PictureDownloadRun>(this);

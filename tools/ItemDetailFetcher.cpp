@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
@@ -65,6 +66,7 @@ ItemDetailFetcher::ItemDetailFetcher(QWidget* parent)
     ui->超级列表框2->setColumnWidth(0, 100);
     ui->超级列表框2->setColumnWidth(1, 130);
     ui->超级列表框2->setColumnWidth(2, 40);
+    ui->超级列表框2->viewport()->installEventFilter(this);
 
     connect(ui->按钮_获取, &QPushButton::clicked, this, &ItemDetailFetcher::FetchItemDetail);
     connect(ui->按钮4, &QPushButton::clicked, this, &ItemDetailFetcher::ExtractTmallDetail);
@@ -96,6 +98,12 @@ void ItemDetailFetcher::resizeEvent(QResizeEvent* event) {
     ui->分组框4->setGeometry(rect());
     ui->按钮2->move(width() - ui->按钮2->width() - 10, 4);
     if (m_browser) m_browser->setGeometry(0, browserBarHeight, width(), height() - browserBarHeight);
+}
+
+bool ItemDetailFetcher::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->超级列表框2->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_listPressButton = static_cast<QMouseEvent*>(event)->button();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ItemDetailFetcher::RestoreSaveFolder() {
@@ -222,6 +230,7 @@ void ItemDetailFetcher::ReplaceWithLocalPaths() {
 }
 
 void ItemDetailFetcher::CopyPictureUrl() {
+    if (m_listPressButton != Qt::LeftButton) return;
     if (const QTreeWidgetItem* item = ui->超级列表框2->currentItem()) Clipboard::setText(item->text(1));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
@@ -12,7 +13,6 @@
 #include "common/CodeOutput.h"
 #include "common/TextRoutines.h"
 #include "platform/Clipboard.h"
-#include "platform/Dialogs.h"
 #include "platform/DownloadService.h"
 #include "platform/Http.h"
 #include "platform/MessageBox.h"
@@ -23,6 +23,7 @@
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 #include "tools/BrowserDocument.h"
+#include "tools/FolderChoice.h"
 #include "tools/PictureDownloadRun.h"
 #include "ui_ItemDetailFetcher.h"
 
@@ -36,14 +37,7 @@ const QString descHtmlLeft = QStringLiteral("var desc='");
 const QString descHtmlRight = QStringLiteral("';");
 
 const QString settingsKey = QStringLiteral("PZ/LJ");
-constexpr int titleRefreshMs = 800;
 constexpr int browserBarHeight = 36;
-
-QString withTrailingSeparator(const QString& folder) {
-    QString native = QDir::toNativeSeparators(folder);
-    if (!native.endsWith(QDir::separator())) native += QDir::separator();
-    return native;
-}
 
 BrowserDocument* browserDocument() {
     Globals* g = globals();
@@ -72,6 +66,7 @@ ItemDetailFetcher::ItemDetailFetcher(QWidget* parent)
     ui->超级列表框2->setColumnWidth(0, 100);
     ui->超级列表框2->setColumnWidth(1, 130);
     ui->超级列表框2->setColumnWidth(2, 40);
+    ui->超级列表框2->viewport()->installEventFilter(this);
 
     connect(ui->按钮_获取, &QPushButton::clicked, this, &ItemDetailFetcher::FetchItemDetail);
     connect(ui->按钮4, &QPushButton::clicked, this, &ItemDetailFetcher::ExtractTmallDetail);
@@ -103,6 +98,12 @@ void ItemDetailFetcher::resizeEvent(QResizeEvent* event) {
     ui->分组框4->setGeometry(rect());
     ui->按钮2->move(width() - ui->按钮2->width() - 10, 4);
     if (m_browser) m_browser->setGeometry(0, browserBarHeight, width(), height() - browserBarHeight);
+}
+
+bool ItemDetailFetcher::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->超级列表框2->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_listPressButton = static_cast<QMouseEvent*>(event)->button();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ItemDetailFetcher::RestoreSaveFolder() {
@@ -202,10 +203,10 @@ void ItemDetailFetcher::ExtractPictureLinks() {
 }
 
 void ItemDetailFetcher::SavePicturesLocally() {
-    const QString chosen = Dialogs::browseFolder(QStringLiteral("选择文件夹"), this);
+    const QString folder = choosePictureFolder(this);
     // A cancelled dialog must not send the pictures to the root folder.
-    if (chosen.isEmpty()) return;
-    ui->编辑框_保存图片的文件夹->setText(withTrailingSeparator(chosen));
+    if (folder.isEmpty()) return;
+    ui->编辑框_保存图片的文件夹->setText(folder);
     // One run at a time: a new run replaces the one still going.
     stopDownloads();
     m_run = std::make_unique<PictureDownloadRun>(this);
@@ -229,6 +230,7 @@ void ItemDetailFetcher::ReplaceWithLocalPaths() {
 }
 
 void ItemDetailFetcher::CopyPictureUrl() {
+    if (m_listPressButton != Qt::LeftButton) return;
     if (const QTreeWidgetItem* item = ui->超级列表框2->currentItem()) Clipboard::setText(item->text(1));
 }
 

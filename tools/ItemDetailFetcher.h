@@ -60,6 +60,11 @@ private:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The button of the last press on the picture list: only the left one copies.
+    Qt::MouseButton m_listPressButton = Qt::NoButton;
 };
 
 // bytes / 1024 rounded, then "KB" (2048 → "2KB").

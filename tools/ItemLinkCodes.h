@@ -16,13 +16,17 @@ inline const QString shareFragments = QStringLiteral("ItemShareCodeBuilder");
 inline const QString favoriteFragments = QStringLiteral("ItemFavoriteCodeBuilder");
 inline const QString cartFragments = QStringLiteral("ItemCartCodeBuilder");
 
-// The favourite pieces hold the favourite host and the fixed token as settings.
-template <class Form>
-void fillFavoriteSettings(Form& ui) {
-    const QList<Replacement> settings{
+// The favourite host and the fixed token, written into the item and shop favourite pieces.
+inline QList<Replacement> favoriteSettings() {
+    return {
         {QStringLiteral("{favoriteHost}"), Piece(Addresses::of(QStringLiteral("tools.favoriteHost")))},
         {QStringLiteral("{token}"), Piece(Addresses::of(QStringLiteral("tools.favoriteToken")))},
     };
+}
+
+template <class Form>
+void fillFavoriteSettings(Form& ui) {
+    const QList<Replacement> settings = favoriteSettings();
     for (QWidget* box :
          {static_cast<QWidget*>(ui.收藏网址_编辑框1), static_cast<QWidget*>(ui.收藏网址_编辑框2)})
         BoxText::set(box, fillTemplate(BoxText::get(box), settings, Qt::CaseSensitive));

@@ -25,7 +25,7 @@ void PictureDownloadRun::run() {
     onUi([] { ItemDetailFetcher::releaseDownloadTasks(); });
     g->startedRowCounter = 0;
     g->pendingDownloads = 0;
-    onUi([this] { m_window->时钟1->start(800); });
+    onUi([this] { m_window->时钟1->start(titleRefreshMs); });
     const int count = onUi([this] { return m_window->ui->超级列表框2->topLevelItemCount(); });
     for (int row = 0; row < count && !m_stop; ++row) {
         const auto [address, file] = onUi([this, row] {

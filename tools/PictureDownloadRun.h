@@ -20,6 +20,7 @@ public:
     void stop();
 
     static constexpr int waitStepMs = 500;
+    static constexpr int titleRefreshMs = 800;  // the title shows the byte figure this often
 
 protected:
     void run() override;  // DownloadPictureList

@@ -7,21 +7,13 @@
 
 #include "common/BoxText.h"
 #include "common/CodeOutput.h"
-#include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
 #include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"
+#include "tools/FolderChoice.h"
 #include "ui_PictureLinkReplacer.h"
 
 REGISTER_WINDOW(PictureLinkReplacer)
-
-namespace {
-QString withTrailingSeparator(const QString& folder) {
-    QString native = QDir::toNativeSeparators(folder);
-    if (!native.endsWith(QDir::separator())) native += QDir::separator();
-    return native;
-}
-}  // namespace
 
 PictureLinkReplacer::PictureLinkReplacer(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::PictureLinkReplacer>()) {
@@ -65,11 +57,6 @@ QStringList PictureLinkReplacer::pastedLines() const {
     return text.split(QStringLiteral("\r\n"));
 }
 
-QString PictureLinkReplacer::chooseFolder() {
-    const QString chosen = Dialogs::browseFolder(QStringLiteral("选择文件夹"), this);
-    return chosen.isEmpty() ? QString() : withTrailingSeparator(chosen);
-}
-
 void PictureLinkReplacer::CountPastedUrls() {
     ui->标签1->setText(QStringLiteral("需要替换的共有") + QString::number(pastedLines().size()) +
                        QStringLiteral("张"));
@@ -103,7 +90,7 @@ void PictureLinkReplacer::ListFolderPictures() {
 }
 
 void PictureLinkReplacer::PairUrlsWithFiles() {
-    const QString folder = chooseFolder();
+    const QString folder = choosePictureFolder(this);
     if (folder.isEmpty()) return;
     // The same folder again is listed again too: its files may have changed since.
     const bool sameFolder = ui->编辑框_目录名称->text() == folder;
@@ -127,7 +114,7 @@ void PictureLinkReplacer::ShowPrefix() {
 }
 
 void PictureLinkReplacer::ReplaceLocalPathsWithUrls() {
-    const QString folder = chooseFolder();
+    const QString folder = choosePictureFolder(this);
     if (folder.isEmpty()) return;
     ui->编辑框_目录名称1->setText(folder);
     QString code = BoxText::get(ui->编辑框3);

@@ -32,7 +32,6 @@ private slots:
 
 private:
     QStringList pastedLines() const;
-    QString chooseFolder();
 
     const std::unique_ptr<Ui::PictureLinkReplacer> ui;
 };

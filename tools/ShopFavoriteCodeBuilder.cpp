@@ -1,5 +1,6 @@
 #include "ShopFavoriteCodeBuilder.h"
 
+#include "ItemLinkCodes.h"
 #include "common/BoxText.h"
 #include "common/CodeOutput.h"
 #include "common/FragmentAssembly.h"
@@ -18,11 +19,8 @@ ShopFavoriteCodeBuilder::ShopFavoriteCodeBuilder(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ShopFavoriteCodeBuilder>()) {
     ui->setupUi(this);
     loadFragments(this);
-    const QList<Replacement> settings{
-        {QStringLiteral("{assetsHost}"), Piece(Addresses::of(QStringLiteral("tools.assetsHost")))},
-        {QStringLiteral("{favoriteHost}"), Piece(Addresses::of(QStringLiteral("tools.favoriteHost")))},
-        {QStringLiteral("{token}"), Piece(Addresses::of(QStringLiteral("tools.favoriteToken")))},
-    };
+    QList<Replacement> settings = ItemLinkCodes::favoriteSettings();
+    settings.append({QStringLiteral("{assetsHost}"), Piece(Addresses::of(QStringLiteral("tools.assetsHost")))});
     for (QWidget* box : {ui->编辑框9, ui->编辑框1, ui->编辑框3})
         BoxText::set(box, fillTemplate(BoxText::get(box), settings, Qt::CaseSensitive));
     // One click, two steps in this order.

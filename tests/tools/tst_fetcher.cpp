@@ -545,6 +545,13 @@ void FetcherTest::copyButtons() {
     QTest::mousePress(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->topLevelItem(1)).center());
     QCOMPARE(Clipboard::text(), QStringLiteral("http://img01.x/b.jpg"));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->topLevelItem(1)).center());
+    // Only the left button copies.
+    QTest::mousePress(list->viewport(), Qt::RightButton, {},
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    QCOMPARE(list->currentItem(), list->topLevelItem(0));
+    QCOMPARE(Clipboard::text(), QStringLiteral("http://img01.x/b.jpg"));
 
     control<QPushButton>(w, "按钮3")->click();
     QVERIFY(WindowRegistry::instance().isOpen<PictureLinkReplacer>());

@@ -10,6 +10,7 @@ REGISTER_WINDOW(StartWindow)
 
 StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::StartWindow>()) {
     ui->setupUi(this);
+    setWindowTitle(QStringLiteral(" "));  // untitled, not the program's name
     m_时钟1.setObjectName(QStringLiteral("时钟1"));
     m_时钟1.setInterval(100);
     connect(ui->标签3, &PressableLabel::pressed, this, &StartWindow::EnterMainWindow);

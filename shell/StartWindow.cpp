@@ -1,6 +1,5 @@
 #include "shell/StartWindow.h"
 
-#include <QMouseEvent>
 #include <QRandomGenerator>
 
 #include "shell/WindowIds.h"
@@ -11,9 +10,10 @@ REGISTER_WINDOW(StartWindow)
 
 StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::StartWindow>()) {
     ui->setupUi(this);
-    ui->标签3->installEventFilter(this);
+    setWindowTitle(QStringLiteral(" "));  // untitled, not the program's name
     m_时钟1.setObjectName(QStringLiteral("时钟1"));
     m_时钟1.setInterval(100);
+    connect(ui->标签3, &PressableLabel::pressed, this, &StartWindow::EnterMainWindow);
     connect(&m_时钟1, &QTimer::timeout, this, &StartWindow::BlinkContinueLabel);
     m_时钟1.start();
 }
@@ -21,15 +21,6 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique
 StartWindow::~StartWindow() = default;
 
 QColor StartWindow::labelColor() const { return ui->标签3->palette().color(QPalette::WindowText); }
-
-bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->标签3 && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        EnterMainWindow();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 void StartWindow::EnterMainWindow() {
     openWindow(WindowId::MainWindow);

@@ -19,9 +19,6 @@ public:
 
     QColor labelColor() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void EnterMainWindow();
     void BlinkContinueLabel();

@@ -6,6 +6,7 @@
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 #include "shell/hubs/HubArt.h"
+#include "shell/hubs/ScrolledPanel.h"
 #include "ui_Module950Gallery.h"
 
 REGISTER_WINDOW(Module950Gallery)
@@ -83,8 +84,4 @@ void Module950Gallery::OpenFlipRowPlain() { openWindow(WindowId::FlipRowPlainGen
 void Module950Gallery::OpenHoverEnlarge() { openWindow(WindowId::HoverEnlargeGenerator); }
 void Module950Gallery::OpenEightPictureStage() { openWindow(WindowId::EightPictureStageGenerator); }
 
-void Module950Gallery::MovePanel() {
-    QRect g = ui->图片框17->geometry();
-    g.moveTop(-ui->纵向滚动条1->value());
-    ui->图片框17->setGeometry(g);
-}
+void Module950Gallery::MovePanel() { ScrolledPanel::follow(ui->图片框17, ui->纵向滚动条1); }

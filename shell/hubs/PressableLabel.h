@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-// A caption that reacts to the left mouse button being pressed, as the hub windows'
-// labels do (a press, not a click, like the pictures beside them).
+// A caption that reacts to the left mouse button being pressed, as the start window's and
+// the hub windows' labels do (a press, not a click, like the pictures beside them).
 class PressableLabel : public QLabel {
     Q_OBJECT
 

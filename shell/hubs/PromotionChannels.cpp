@@ -7,6 +7,7 @@
 #include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"
 #include "shell/hubs/HubArt.h"
+#include "shell/hubs/ScrolledPanel.h"
 #include "ui_PromotionChannels.h"
 
 REGISTER_WINDOW(PromotionChannels)
@@ -91,8 +92,4 @@ void PromotionChannels::OpenListing() { openPage("hubs.promotion.listing"); }
 void PromotionChannels::OpenServiceCategory() { openPage("hubs.promotion.serviceCategory"); }
 void PromotionChannels::OpenShopCategory() { openPage("hubs.promotion.shopCategory"); }
 
-void PromotionChannels::MovePanel() {
-    QRect g = ui->图片框1->geometry();
-    g.moveTop(-ui->纵向滚动条1->value());
-    ui->图片框1->setGeometry(g);
-}
+void PromotionChannels::MovePanel() { ScrolledPanel::follow(ui->图片框1, ui->纵向滚动条1); }

@@ -45,7 +45,8 @@ private:
 void MainWindowTest::startWindowOpensMainWindowOnPress() {
     auto* start = WindowRegistry::instance().open<StartWindow>();
     QVERIFY(start);
-    QVERIFY(start->windowTitle().isEmpty());
+    // Untitled: a blank, since an empty title would show the program's name.
+    QVERIFY(!start->windowTitle().isEmpty() && start->windowTitle().trimmed().isEmpty());
     QCOMPARE(start->size(), QSize(324, 249));
     auto* label = control<QLabel>(start, "标签3");
     QVERIFY(label);

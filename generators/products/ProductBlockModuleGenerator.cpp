@@ -99,9 +99,8 @@ ProductBlockModuleGenerator::ProductBlockModuleGenerator(QWidget* parent)
 ProductBlockModuleGenerator::~ProductBlockModuleGenerator() = default;
 
 int ProductBlockModuleGenerator::appendProduct(const ProductRow& row) {
-    auto* item = new QTreeWidgetItem(QStringList{row.title, row.price, row.pictureUrl, row.itemLink});
-    ui->超级列表框1->addTopLevelItem(item);
-    return ui->超级列表框1->indexOfTopLevelItem(item);
+    ProductExtraction::appendReportRow(ui->超级列表框1, row, true);
+    return ui->超级列表框1->topLevelItemCount() - 1;
 }
 
 void ProductBlockModuleGenerator::makeRowsCheckable(int first, int last) {
@@ -157,9 +156,7 @@ void ProductBlockModuleGenerator::LayoutScaleCount() {
 void ProductBlockModuleGenerator::OpenProductExtractor() { openWindow(WindowId::BlockProductExtractor); }
 
 void ProductBlockModuleGenerator::CheckAllProducts(bool checked) {
-    QTreeWidget* list = ui->超级列表框1;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        list->topLevelItem(i)->setCheckState(TitleColumn, checked ? Qt::Checked : Qt::Unchecked);
+    ProductExtraction::setAllRowsChecked(ui->超级列表框1, checked);
 }
 
 void ProductBlockModuleGenerator::FillProductBlock() {

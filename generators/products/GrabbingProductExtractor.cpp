@@ -191,9 +191,7 @@ void GrabbingProductExtractor::HidePreviewPicture() { c.preview->hide(); }
 
 void GrabbingProductExtractor::ToggleAllRows(bool checked) { setAllRowsChecked(c.reportList, checked); }
 
-void GrabbingProductExtractor::OpenAdvert() {
-    Shell::openUrl(Addresses::of(QStringLiteral("products.extraction.advert")));
-}
+void GrabbingProductExtractor::OpenAdvert() { openAdvert(); }
 
 void GrabbingProductExtractor::closeEvent(QCloseEvent* event) {
     ++m_parse;

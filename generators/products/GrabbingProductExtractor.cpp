@@ -59,6 +59,7 @@ void GrabbingProductExtractor::setUpExtractor(const Controls& controls) {
     connect(c.browserQq, &QPushButton::clicked, this, [this] { c.browserSet.useQqNumber(); });
     connect(c.browserSet.address, &QLineEdit::textChanged, this, &GrabbingProductExtractor::NavigateShopPage);
     onMouse(c.advertLabel, QEvent::MouseButtonDblClick, Qt::LeftButton, [this] { OpenAdvert(); });
+    onMouse(c.shopLabel, QEvent::MouseButtonDblClick, Qt::LeftButton, [this] { OpenAdvert(); });
 
     onItemPressed(c.iconList, Qt::LeftButton, [this] { PreviewIconRow(); });
     onMouse(c.preview, QEvent::MouseButtonDblClick, Qt::LeftButton, [this] { HidePreviewPicture(); });

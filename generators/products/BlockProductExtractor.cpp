@@ -2,7 +2,6 @@
 
 #include <QTreeWidget>
 
-#include "platform/MessageBox.h"
 #include "shell/Globals.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
@@ -69,12 +68,9 @@ void BlockProductExtractor::AppendCheckedProductsToBlockList() {
     // Without the generator there is nothing to add to.
     QTreeWidget* list = blockGeneratorList();
     if (!list) return;
-    if (MessageBox::show(QStringLiteral("按 是 则确认加入！，按 否 则取消加入"), QStringLiteral("请选择"),
-                         MessageBox::Buttons::YesNo, MessageBox::Icon::None, this) != MessageBox::Yes)
-        return;
+    if (!confirmAdding(this)) return;
     list = blockGeneratorList();  // the question let events run
     if (list)
         for (const ProductRow& row : checkedReportRows(ui->超级列表框2)) appendReportRow(list, row, true);
-    MessageBox::show(QStringLiteral("加入成功！"), QString(), MessageBox::Buttons::Ok, MessageBox::Icon::None,
-                     this);
+    tellAdded(this);
 }

@@ -165,9 +165,7 @@ void CardCarouselGenerator::PreviewProductPicture() {
 }
 
 void CardCarouselGenerator::CheckAllCards(bool checked) {
-    QTreeWidget* queue = ui->超级列表框1;
-    for (int i = 0; i < queue->topLevelItemCount(); ++i)
-        queue->topLevelItem(i)->setCheckState(NumberColumn, checked ? Qt::Checked : Qt::Unchecked);
+    ProductExtraction::setAllRowsChecked(ui->超级列表框1, checked);
 }
 
 void CardCarouselGenerator::GenerateCardCarouselCode() {

@@ -59,6 +59,7 @@ void GrabbingProductExtractor::setUpExtractor(const Controls& controls) {
     connect(c.browserQq, &QPushButton::clicked, this, [this] { c.browserSet.useQqNumber(); });
     connect(c.browserSet.address, &QLineEdit::textChanged, this, &GrabbingProductExtractor::NavigateShopPage);
     onMouse(c.advertLabel, QEvent::MouseButtonDblClick, Qt::LeftButton, [this] { OpenAdvert(); });
+    onMouse(c.shopLabel, QEvent::MouseButtonDblClick, Qt::LeftButton, [this] { OpenAdvert(); });
 
     onItemPressed(c.iconList, Qt::LeftButton, [this] { PreviewIconRow(); });
     onMouse(c.preview, QEvent::MouseButtonDblClick, Qt::LeftButton, [this] { HidePreviewPicture(); });
@@ -191,9 +192,7 @@ void GrabbingProductExtractor::HidePreviewPicture() { c.preview->hide(); }
 
 void GrabbingProductExtractor::ToggleAllRows(bool checked) { setAllRowsChecked(c.reportList, checked); }
 
-void GrabbingProductExtractor::OpenAdvert() {
-    Shell::openUrl(Addresses::of(QStringLiteral("products.extraction.advert")));
-}
+void GrabbingProductExtractor::OpenAdvert() { openAdvert(); }
 
 void GrabbingProductExtractor::closeEvent(QCloseEvent* event) {
     ++m_parse;

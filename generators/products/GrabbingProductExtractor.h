@@ -36,6 +36,7 @@ protected:
         Canvas* preview = nullptr;          // 画板1
         Canvas* thumbCanvas = nullptr;      // 画板2, thumbnails are drawn here
         QLabel* advertLabel = nullptr;      // 标签12
+        QLabel* shopLabel = nullptr;        // 标签10, beside the browser set's shop base
         QTreeWidget* reportList = nullptr;  // 超级列表框2
         QCheckBox* selectAll = nullptr;     // 选择框1
         QPushButton* addChecked = nullptr;  // 按钮14
@@ -79,6 +80,7 @@ protected:
         c.preview = ui->画板1;
         c.thumbCanvas = ui->画板2;
         c.advertLabel = ui->标签12;
+        c.shopLabel = ui->标签10;
         c.reportList = ui->超级列表框2;
         c.selectAll = ui->选择框1;
         c.addChecked = ui->按钮14;

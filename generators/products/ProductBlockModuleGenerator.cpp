@@ -9,6 +9,7 @@
 #include "common/Fragments.h"
 #include "common/TemplateFill.h"
 #include "common/TextRoutines.h"
+#include "generators/products/ProductExtraction.h"
 #include "platform/Http.h"
 #include "platform/MessageBox.h"
 #include "shell/Addresses.h"
@@ -59,8 +60,7 @@ ProductBlockModuleGenerator::ProductBlockModuleGenerator(QWidget* parent)
     connect(ui->按钮5, &QPushButton::clicked, this, &ProductBlockModuleGenerator::CopyProductModuleCode);
     connect(ui->按钮14, &QPushButton::clicked, this, &ProductBlockModuleGenerator::StartOver);
     connect(ui->按钮8, &QPushButton::clicked, this, &ProductBlockModuleGenerator::DeleteCheckedProducts);
-    connect(ui->超级列表框1, &QTreeWidget::itemPressed, this,
-            &ProductBlockModuleGenerator::PreviewProductPicture);
+    ProductExtraction::onItemPressed(ui->超级列表框1, Qt::LeftButton, [this] { PreviewProductPicture(); });
     connect(ui->按钮7, &QPushButton::clicked, this, &ProductBlockModuleGenerator::OpenColorPicker);
     connect(ui->按钮16, &QPushButton::clicked, this, &ProductBlockModuleGenerator::ShowLinkSettings);
     connect(ui->按钮15, &QPushButton::clicked, this, &ProductBlockModuleGenerator::HideLinkSettings);
@@ -99,9 +99,8 @@ ProductBlockModuleGenerator::ProductBlockModuleGenerator(QWidget* parent)
 ProductBlockModuleGenerator::~ProductBlockModuleGenerator() = default;
 
 int ProductBlockModuleGenerator::appendProduct(const ProductRow& row) {
-    auto* item = new QTreeWidgetItem(QStringList{row.title, row.price, row.pictureUrl, row.itemLink});
-    ui->超级列表框1->addTopLevelItem(item);
-    return ui->超级列表框1->indexOfTopLevelItem(item);
+    ProductExtraction::appendReportRow(ui->超级列表框1, row, true);
+    return ui->超级列表框1->topLevelItemCount() - 1;
 }
 
 void ProductBlockModuleGenerator::makeRowsCheckable(int first, int last) {
@@ -157,9 +156,7 @@ void ProductBlockModuleGenerator::LayoutScaleCount() {
 void ProductBlockModuleGenerator::OpenProductExtractor() { openWindow(WindowId::BlockProductExtractor); }
 
 void ProductBlockModuleGenerator::CheckAllProducts(bool checked) {
-    QTreeWidget* list = ui->超级列表框1;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        list->topLevelItem(i)->setCheckState(TitleColumn, checked ? Qt::Checked : Qt::Unchecked);
+    ProductExtraction::setAllRowsChecked(ui->超级列表框1, checked);
 }
 
 void ProductBlockModuleGenerator::FillProductBlock() {
@@ -274,7 +271,8 @@ void ProductBlockModuleGenerator::DeleteCheckedProducts() {
     MessageBox::show(QStringLiteral("删除成功！"));
 }
 
-void ProductBlockModuleGenerator::PreviewProductPicture(QTreeWidgetItem* item) {
+void ProductBlockModuleGenerator::PreviewProductPicture() {
+    const QTreeWidgetItem* item = ui->超级列表框1->currentItem();
     if (!item) return;
     ui->图片框2->setPictureData(Http::get(item->text(PictureColumn)));
 }

@@ -38,7 +38,7 @@ private slots:
     void CopyProductModuleCode();
     void StartOver();
     void DeleteCheckedProducts();
-    void PreviewProductPicture(QTreeWidgetItem* item);
+    void PreviewProductPicture();
     void OpenColorPicker();
     void ShowLinkSettings();
     void HideLinkSettings();

@@ -8,6 +8,7 @@
 #include "common/BoxText.h"
 #include "common/MarkerPair.h"
 #include "platform/MessageBox.h"
+#include "platform/Shell.h"
 #include "shell/Addresses.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
@@ -131,6 +132,18 @@ void tellEmptyPage(QWidget* parent) {
     MessageBox::show(QStringLiteral("这页没有商品了"), QStringLiteral("提示！"), MessageBox::Buttons::Ok,
                      MessageBox::Icon::None, parent);
 }
+
+bool confirmAdding(QWidget* parent) {
+    return MessageBox::show(QStringLiteral("按 是 则确认加入！，按 否 则取消加入"), QStringLiteral("请选择"),
+                            MessageBox::Buttons::YesNo, MessageBox::Icon::None, parent) == MessageBox::Yes;
+}
+
+void tellAdded(QWidget* parent) {
+    MessageBox::show(QStringLiteral("加入成功！"), QString(), MessageBox::Buttons::Ok, MessageBox::Icon::None,
+                     parent);
+}
+
+void openAdvert() { Shell::openUrl(Addresses::of(QStringLiteral("products.extraction.advert"))); }
 
 QTreeWidget* blockGeneratorList() {
     QWidget* generator =

@@ -82,6 +82,12 @@ void setUpIconList(QAbstractItemView* list);
 
 // "这页没有商品了" titled "提示！".
 void tellEmptyPage(QWidget* parent);
+// The Yes/No question before ticked rows are added; true on Yes.
+bool confirmAdding(QWidget* parent);
+// "加入成功！" once the ticked rows are added.
+void tellAdded(QWidget* parent);
+// The maker's shop, from the advert labels.
+void openAdvert();
 
 // The product list of the product block generator, while that window is open.
 QTreeWidget* blockGeneratorList();

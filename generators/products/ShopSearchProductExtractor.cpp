@@ -7,10 +7,8 @@
 
 #include "common/Fragments.h"
 #include "platform/Http.h"
-#include "platform/Shell.h"
 #include "platform/controls/Canvas.h"
 #include "platform/controls/CodeBox.h"
-#include "shell/Addresses.h"
 
 using namespace ProductExtraction;
 
@@ -55,6 +53,4 @@ void ShopSearchProductExtractor::PreviewProductPicture() {
 
 void ShopSearchProductExtractor::HidePreviewPicture() { c.preview->hide(); }
 
-void ShopSearchProductExtractor::OpenAdvert() {
-    Shell::openUrl(Addresses::of(QStringLiteral("products.extraction.advert")));
-}
+void ShopSearchProductExtractor::OpenAdvert() { openAdvert(); }

@@ -3,7 +3,6 @@
 #include <QTreeWidget>
 
 #include "platform/Http.h"
-#include "platform/MessageBox.h"
 #include "shell/Globals.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
@@ -83,11 +82,8 @@ void SlotProductExtractor::SendIconProductToSlot() {
 // extractor's does: every ticked row, top to bottom, into the next empty slot.
 void SlotProductExtractor::AppendCheckedProductsToSlots() {
     if (carouselSlots().isEmpty()) return;
-    if (MessageBox::show(QStringLiteral("按 是 则确认加入！，按 否 则取消加入"), QStringLiteral("请选择"),
-                         MessageBox::Buttons::YesNo, MessageBox::Icon::None, this) != MessageBox::Yes)
-        return;
+    if (!confirmAdding(this)) return;
     for (const ProductRow& row : checkedReportRows(ui->超级列表框2))
         if (!fillFirstEmptySlot(carouselSlots(), row)) break;
-    MessageBox::show(QStringLiteral("加入成功！"), QString(), MessageBox::Buttons::Ok, MessageBox::Icon::None,
-                     this);
+    tellAdded(this);
 }

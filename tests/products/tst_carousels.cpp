@@ -383,7 +383,7 @@ void CarouselsTest::leftRightDefaults() {
     QCOMPARE(code.count(QStringLiteral("'effect': 'scrolly'")), 2);
     QCOMPARE(code.count(QStringLiteral("href=\"\"")), 16);
     QCOMPARE(code.count(QStringLiteral("data-ks-lazyload=\"\"")), 16);
-    QCOMPARE(code.count(QStringLiteral("<FONT color=#f3333b>RMB </FONT><FONT color=#f3333b></FONT>")), 8);
+    QCOMPARE(code.count(QStringLiteral("<font color=#f3333b>RMB </font><font color=#f3333b></font>")), 8);
     QCOMPARE(
         code.count(QStringLiteral("src=\"https://a.tbcdn.cn/kissy/1.0.0/build/imglazyload/spaceball.gif\"")),
         16);
@@ -418,7 +418,7 @@ void CarouselsTest::leftRightModule() {
     click("按钮_商品左右展示轮播");
     const QString code = box("替换文件编辑框_商品左右展示轮播");
     QCOMPARE(code, page("left_right_two_slots.html"));
-    QCOMPARE(code.count(QStringLiteral("<FONT color=#000000>元 </FONT>")), 8);
+    QCOMPARE(code.count(QStringLiteral("<font color=#000000>元 </font>")), 8);
     click("按钮_商品左右展示轮播");
     QCOMPARE(box("替换文件编辑框_商品左右展示轮播"), code);
 }

@@ -643,9 +643,10 @@ void ExtractorTest::installerAndAdvert() {
                                                   Addresses::of("products.extraction.browserInstaller"))});
     QVERIFY(env.messages.isEmpty());
     QTest::mouseDClick(box<QLabel>(w, "标签12"), Qt::LeftButton);
+    QTest::mouseDClick(box<QLabel>(w, "标签10"), Qt::LeftButton);
     QWidget* card = open(WindowId::CardProductExtractor);
     QTest::mouseDClick(box<QLabel>(card, "标签10"), Qt::LeftButton);
-    QCOMPARE(env.openedUrls, QStringList(2, Addresses::of("products.extraction.advert")));
+    QCOMPARE(env.openedUrls, QStringList(3, Addresses::of("products.extraction.advert")));
 }
 
 void ExtractorTest::releaseOverOtherWindowChangesNothing() {

@@ -523,6 +523,11 @@ void ProductBlocksTest::previewPicture() {
     QTreeWidget* list = products();
     auto* preview = control<PictureBox>(m_window, "图片框2");
 
+    // Only the left button previews.
+    QTest::mousePress(list->viewport(), Qt::RightButton, {},
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    QVERIFY(preview->pixmap().isNull());
+    QVERIFY(!server.requests().contains("/pics/a.png"));
     QTest::mousePress(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->topLevelItem(0)).center());
     QCOMPARE(preview->pixmap().size(), QSize(8, 6));

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 
@@ -22,17 +21,17 @@ QString saveFile(const QString& title, const QString& filter, const QString& sta
                  QWidget* parent = nullptr);
 
 struct Request {
-    enum Kind { Color, Folder, Open, Save } kind;
-    QString title;
-    QString filter;
-    QString startName;
+    enum Kind { Color, Folder, Open, Save } kind = Color;
+    QString title{};
+    QString filter{};
+    QString startName{};
     quint32 initialColor = 0;
     // File dialogs with the options of the Windows calls (chooseFiles only).
-    int filterIndex = 0;         // the filter shown first, from 0
-    QString folder;              // where the dialog starts; empty: the system's choice
-    QString defaultSuffix;       // appended to a name typed without one
-    bool multiple = false;       // open several files
-    bool mustExist = false;      // open only existing files
+    int filterIndex = 0;      // the filter shown first, from 0
+    QString folder{};         // where the dialog starts; empty: the system's choice
+    QString defaultSuffix{};  // appended to a name typed without one
+    bool multiple = false;    // open several files
+    bool mustExist = false;   // open only existing files
     bool confirmOverwrite = true;
 };
 // Open (several with multiple) or save as the request says; the names chosen, none when

@@ -4,5 +4,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1
 shift
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# CI sets VANTRELO_WERROR=ON so a new warning fails its build.
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELO_WERROR="${VANTRELO_WERROR:-OFF}" "$@" >/dev/null
 cmake --build "$dir" --parallel

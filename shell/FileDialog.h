@@ -7,6 +7,21 @@
 
 #include "platform/FileDialogRecord.h"
 
+// FileDialog::Settings. Everything but the type may be left out; a flag left out keeps its
+// current value. Outside the class, so its member defaults serve the default argument.
+struct FileDialogSettings {
+    std::optional<QString> title{};
+    std::optional<QString> filter{};
+    std::optional<int> filterIndex{};  // from 0
+    std::optional<QString> initialFolder{};
+    std::optional<QString> defaultName{};
+    std::optional<bool> createPrompt{};
+    std::optional<bool> fileMustExist{};
+    std::optional<bool> overwritePrompt{};
+    std::optional<bool> pathMustExist{};
+    std::optional<bool> multiSelect{};
+};
+
 // The open and save dialogs the way the Windows calls take them: set up with a type,
 // title, filter ("JPG格式|*.JPG"), default name and options, shown once, then the chosen
 // name read back (several joined by ";" with multi-select).
@@ -14,19 +29,7 @@ class FileDialog {
 public:
     enum Type : std::int32_t { Open = 0, Save = 1 };
 
-    // Everything but the type may be left out; a flag left out keeps its current value.
-    struct Settings {
-        std::optional<QString> title;
-        std::optional<QString> filter;
-        std::optional<int> filterIndex;  // from 0
-        std::optional<QString> initialFolder;
-        std::optional<QString> defaultName;
-        std::optional<bool> createPrompt;
-        std::optional<bool> fileMustExist;
-        std::optional<bool> overwritePrompt;
-        std::optional<bool> pathMustExist;
-        std::optional<bool> multiSelect;
-    };
+    using Settings = FileDialogSettings;
 
     FileDialog();
     FileDialog(const FileDialog& other);

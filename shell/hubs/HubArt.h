@@ -47,7 +47,7 @@ enum class Lead {
 
 struct Art {
     Motif motif = Motif::Plain;
-    QString caption;  // drawn in the bottom strip; empty: none
+    QString caption{};  // drawn in the bottom strip; empty: none
     Lead lead = Lead::Opens;
     int count = 0;  // products, cards or footer columns per row; 0: the motif's own
 };

@@ -47,8 +47,7 @@ QVariant RenderingTest::evaluate(const QString& script) {
         result = v;
         done = true;
     });
-    QTest::qWaitFor([&] { return done; }, 10000);
-    if (!done) qWarning("script did not finish: %s", qPrintable(script));
+    if (!QTest::qWaitFor([&] { return done; }, 10000)) qWarning("script did not finish: %s", qPrintable(script));
     return result;
 }
 

@@ -385,7 +385,7 @@ void ProductBlocksTest::linkCodes() {
     QFETCH(QString, token);
     openGenerator();
     if (page == "500")
-        server.serve(favoritePath, TestHttpServer::Reply{"oops", "text/plain", 500});
+        server.serve(favoritePath, TestHttpServer::Reply{.body = "oops", .contentType = "text/plain", .status = 500});
     else
         server.serveFile(favoritePath, page);
     const QString link = "https://item.taobao.com/item.htm?spm=a1z10.1.w5001-123.4.aBc&id=520000000001";

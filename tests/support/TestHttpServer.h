@@ -19,7 +19,7 @@ public:
         int status = 200;
         int delayMs = 0;
         bool never = false;      // accept the request and never answer
-        QString redirectTo;      // answer 302 to this path or address
+        QString redirectTo{};    // answer 302 to this path or address
     };
 
     TestHttpServer();

@@ -49,7 +49,7 @@ private slots:
     void previewBoxHoldsPicture_data();
     void previewBoxHoldsPicture();
     void previewsTellModulesApart();
-    void tinyBoxDrawsNothingOutside();
+    void tinyBoxesStillGetAPicture();
 
 private:
     TestEnvironment env;
@@ -93,7 +93,7 @@ void PreviewsTest::previewsTellModulesApart() {
                      qPrintable(QStringLiteral("previews %1 and %2 look alike").arg(i).arg(j)));
 }
 
-void PreviewsTest::tinyBoxDrawsNothingOutside() {
+void PreviewsTest::tinyBoxesStillGetAPicture() {
     // A box squeezed to almost nothing still gets a picture of its size, and no drawing
     // routine divides by an empty area.
     for (const QSize size : {QSize(1, 1), QSize(12, 6), QSize(0, 0)})

@@ -1,6 +1,7 @@
 #include "BlindsGenerator.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_BlindsGenerator.h"
 
 REGISTER_WINDOW(BlindsGenerator)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(BlindsGenerator)
 BlindsGenerator::BlindsGenerator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::BlindsGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::Blinds);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &BlindsGenerator::GenerateFragmentCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &BlindsGenerator::ClearFragmentInputs);

@@ -3,6 +3,7 @@
 #include "common/BoxText.h"
 #include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_EightPictureStageGenerator.h"
 
 REGISTER_WINDOW(EightPictureStageGenerator)
@@ -10,6 +11,7 @@ REGISTER_WINDOW(EightPictureStageGenerator)
 EightPictureStageGenerator::EightPictureStageGenerator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::EightPictureStageGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::EightPictureStage);
     loadWindowFragments();
     BoxText::set(ui->更换背景图, Addresses::of(QStringLiteral("effects.stageBackground")));
     connect(ui->按钮1, &QPushButton::clicked, this, &EightPictureStageGenerator::GenerateFragmentCode);

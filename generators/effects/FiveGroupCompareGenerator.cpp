@@ -8,6 +8,7 @@
 #include "platform/Shell.h"
 #include "platform/controls/ColorSelector.h"
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_FiveGroupCompareGenerator.h"
 
 REGISTER_WINDOW(FiveGroupCompareGenerator)
@@ -15,6 +16,7 @@ REGISTER_WINDOW(FiveGroupCompareGenerator)
 FiveGroupCompareGenerator::FiveGroupCompareGenerator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::FiveGroupCompareGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::FiveGroupCompare);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &FiveGroupCompareGenerator::GenerateFragmentCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &FiveGroupCompareGenerator::ClearFragmentInputs);

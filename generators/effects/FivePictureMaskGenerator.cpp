@@ -1,6 +1,7 @@
 #include "FivePictureMaskGenerator.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_FivePictureMaskGenerator.h"
 
 REGISTER_WINDOW(FivePictureMaskGenerator)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(FivePictureMaskGenerator)
 FivePictureMaskGenerator::FivePictureMaskGenerator(QWidget* parent)
     : TemplateFillWindow(parent), ui(std::make_unique<Ui::FivePictureMaskGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::FivePictureMask);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &FivePictureMaskGenerator::GenerateTemplateCode);
 }

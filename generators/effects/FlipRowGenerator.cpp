@@ -1,6 +1,7 @@
 #include "FlipRowGenerator.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_FlipRowGenerator.h"
 
 REGISTER_WINDOW(FlipRowGenerator)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(FlipRowGenerator)
 FlipRowGenerator::FlipRowGenerator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::FlipRowGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::FlipRow);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &FlipRowGenerator::GenerateFragmentCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &FlipRowGenerator::ClearFragmentInputs);

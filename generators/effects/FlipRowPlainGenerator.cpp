@@ -2,6 +2,7 @@
 
 #include "common/RowTag.h"
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_FlipRowPlainGenerator.h"
 
 REGISTER_WINDOW(FlipRowPlainGenerator)
@@ -9,6 +10,7 @@ REGISTER_WINDOW(FlipRowPlainGenerator)
 FlipRowPlainGenerator::FlipRowPlainGenerator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::FlipRowPlainGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::FlipRowPlain);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &FlipRowPlainGenerator::GenerateFragmentCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &FlipRowPlainGenerator::ClearFragmentInputs);

@@ -1,6 +1,7 @@
 #include "FooterGenerator2.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_FooterGenerator2.h"
 
 REGISTER_WINDOW(FooterGenerator2)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(FooterGenerator2)
 FooterGenerator2::FooterGenerator2(QWidget* parent)
     : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator2>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::FooterLinkBar);
     loadWindowFragments();
     pairColor(ui->颜色选择器1, ui->编辑框4);
     connect(ui->按钮1, &QPushButton::clicked, this, &FooterGenerator2::GenerateFooterCode);

@@ -1,6 +1,7 @@
 #include "FooterGenerator3.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_FooterGenerator3.h"
 
 REGISTER_WINDOW(FooterGenerator3)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(FooterGenerator3)
 FooterGenerator3::FooterGenerator3(QWidget* parent)
     : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator3>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::FooterServiceCentre);
     loadWindowFragments();
     pairColor(ui->颜色选择器1, ui->编辑框4);
     connect(ui->按钮1, &QPushButton::clicked, this, &FooterGenerator3::GenerateFooterCode);

@@ -1,6 +1,7 @@
 #include "FooterGenerator4.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_FooterGenerator4.h"
 
 REGISTER_WINDOW(FooterGenerator4)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(FooterGenerator4)
 FooterGenerator4::FooterGenerator4(QWidget* parent)
     : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator4>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::FooterIconRow);
     loadWindowFragments();
     pairColor(ui->颜色选择器1, ui->编辑框4);
     pairColor(ui->颜色选择器2, ui->编辑框7);

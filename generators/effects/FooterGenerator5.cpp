@@ -1,6 +1,7 @@
 #include "FooterGenerator5.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_FooterGenerator5.h"
 
 REGISTER_WINDOW(FooterGenerator5)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(FooterGenerator5)
 FooterGenerator5::FooterGenerator5(QWidget* parent)
     : FooterWindow(parent), ui(std::make_unique<Ui::FooterGenerator5>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::FooterStarBar);
     loadWindowFragments();
     pairColor(ui->颜色选择器1, ui->编辑框8);
     pairColor(ui->颜色选择器2, ui->编辑框9);

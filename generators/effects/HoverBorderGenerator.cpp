@@ -1,6 +1,7 @@
 #include "HoverBorderGenerator.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_HoverBorderGenerator.h"
 
 REGISTER_WINDOW(HoverBorderGenerator)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(HoverBorderGenerator)
 HoverBorderGenerator::HoverBorderGenerator(QWidget* parent)
     : TemplateFillWindow(parent), ui(std::make_unique<Ui::HoverBorderGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::HoverBorder);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &HoverBorderGenerator::GenerateTemplateCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &HoverBorderGenerator::CopyTemplateCode);

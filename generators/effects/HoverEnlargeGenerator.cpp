@@ -1,6 +1,7 @@
 #include "HoverEnlargeGenerator.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_HoverEnlargeGenerator.h"
 
 REGISTER_WINDOW(HoverEnlargeGenerator)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(HoverEnlargeGenerator)
 HoverEnlargeGenerator::HoverEnlargeGenerator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::HoverEnlargeGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::HoverEnlarge);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &HoverEnlargeGenerator::GenerateFragmentCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &HoverEnlargeGenerator::ClearFragmentInputs);

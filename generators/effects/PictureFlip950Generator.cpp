@@ -1,6 +1,7 @@
 #include "PictureFlip950Generator.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_PictureFlip950Generator.h"
 
 REGISTER_WINDOW(PictureFlip950Generator)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(PictureFlip950Generator)
 PictureFlip950Generator::PictureFlip950Generator(QWidget* parent)
     : TemplateFillWindow(parent), ui(std::make_unique<Ui::PictureFlip950Generator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::PictureFlip950);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &PictureFlip950Generator::GenerateTemplateCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &PictureFlip950Generator::CopyTemplateCode);

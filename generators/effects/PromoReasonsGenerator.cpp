@@ -1,6 +1,7 @@
 #include "PromoReasonsGenerator.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_PromoReasonsGenerator.h"
 
 REGISTER_WINDOW(PromoReasonsGenerator)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(PromoReasonsGenerator)
 PromoReasonsGenerator::PromoReasonsGenerator(QWidget* parent)
     : TemplateFillWindow(parent), ui(std::make_unique<Ui::PromoReasonsGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::PromoReasons);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &PromoReasonsGenerator::GenerateTemplateCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &PromoReasonsGenerator::CopyTemplateCode);

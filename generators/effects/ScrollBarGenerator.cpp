@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_ScrollBarGenerator.h"
 
 REGISTER_WINDOW(ScrollBarGenerator)
@@ -22,6 +23,7 @@ const QString noAddress = QStringLiteral("亲！您没有输入图片地址奥o(
 ScrollBarGenerator::ScrollBarGenerator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::ScrollBarGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::ScrollingMarquee);
     loadWindowFragments();
     BoxText::set(ui->图片链接, Addresses::of(QStringLiteral("effects.marqueeSampleShop")));
     const int widths[] = {60, 100, 100, 20, 50, 50, 20};

@@ -2,6 +2,7 @@
 
 #include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_ServiceBar950Generator.h"
 
 REGISTER_WINDOW(ServiceBar950Generator)
@@ -9,6 +10,7 @@ REGISTER_WINDOW(ServiceBar950Generator)
 ServiceBar950Generator::ServiceBar950Generator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::ServiceBar950Generator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::ServiceBar);
     loadWindowFragments();
     ui->客服中心图片->setText(Addresses::of(QStringLiteral("effects.serviceCentrePicture")));
     connect(ui->按钮1, &QPushButton::clicked, this, &ServiceBar950Generator::GenerateFragmentCode);

@@ -1,6 +1,7 @@
 #include "ServiceBar950Generator2.h"
 
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_ServiceBar950Generator2.h"
 
 REGISTER_WINDOW(ServiceBar950Generator2)
@@ -8,6 +9,7 @@ REGISTER_WINDOW(ServiceBar950Generator2)
 ServiceBar950Generator2::ServiceBar950Generator2(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::ServiceBar950Generator2>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::ServiceCentre);
     loadWindowFragments();
     pairColor(ui->颜色选择器1, ui->客服总边框颜色);
     pairColor(ui->颜色选择器2, ui->客服中心背景颜色);

@@ -4,6 +4,7 @@
 #include "common/CodeOutput.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_ServiceBar950Generator3.h"
 
 REGISTER_WINDOW(ServiceBar950Generator3)
@@ -11,6 +12,7 @@ REGISTER_WINDOW(ServiceBar950Generator3)
 ServiceBar950Generator3::ServiceBar950Generator3(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::ServiceBar950Generator3>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::ContactUs);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &ServiceBar950Generator3::GenerateWrittenModule);
     connect(ui->按钮2, &QPushButton::clicked, this, &ServiceBar950Generator3::CopyServiceBar);

@@ -2,6 +2,7 @@
 
 #include "common/RowTag.h"
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_SixPictureFlipGenerator.h"
 
 REGISTER_WINDOW(SixPictureFlipGenerator)
@@ -9,6 +10,7 @@ REGISTER_WINDOW(SixPictureFlipGenerator)
 SixPictureFlipGenerator::SixPictureFlipGenerator(QWidget* parent)
     : EffectWindow(parent), ui(std::make_unique<Ui::SixPictureFlipGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->图片框1, HubArt::Preview::SixPictureFlip);
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &SixPictureFlipGenerator::GenerateFragmentCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &SixPictureFlipGenerator::ClearFragmentInputs);

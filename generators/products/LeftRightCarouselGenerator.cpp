@@ -9,6 +9,7 @@
 #include "shell/Addresses.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
+#include "shell/hubs/PreviewArt.h"
 #include "ui_LeftRightCarouselGenerator.h"
 
 REGISTER_WINDOW(LeftRightCarouselGenerator)
@@ -33,6 +34,7 @@ quint32 selectorValue(const QString& web) {
 LeftRightCarouselGenerator::LeftRightCarouselGenerator(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::LeftRightCarouselGenerator>()) {
     ui->setupUi(this);
+    HubArt::showPreview(ui->标签展示, HubArt::Preview::LeftRightCarousel);
     loadFragments(this);
     BoxText::set(ui->需要加到空间图片编辑框_商品左右展示轮播,
                  Addresses::of(QStringLiteral("products.leftRight.placeholderPicture")));

@@ -7,9 +7,9 @@
 
 #include "platform/controls/Canvas.h"
 #include "platform/controls/PictureBox.h"
+#include "shell/hubs/HubArtShapes.h"
 
 namespace HubArt {
-namespace {
 
 QColor accentOf(Motif motif) {
     switch (motif) {
@@ -51,106 +51,9 @@ QColor accentOf(Motif motif) {
     return QColor(0x70, 0x78, 0x84);
 }
 
-// A picture placeholder: sky, sun and hills.
-void scene(QPainter& p, const QRectF& r, const QColor& accent) {
-    if (r.width() < 2 || r.height() < 2) return;
-    p.save();
-    p.setClipRect(r, Qt::IntersectClip);
-    p.setPen(Qt::NoPen);
-    p.setBrush(accent.lighter(175));
-    p.drawRect(r);
-    const qreal s = std::min(r.width(), r.height());
-    p.setBrush(QColor(0xFF, 0xD2, 0x4A));
-    p.drawEllipse(QPointF(r.right() - s * 0.28, r.top() + s * 0.3), s * 0.13, s * 0.13);
-    QPainterPath hills;
-    hills.moveTo(r.left(), r.bottom());
-    hills.lineTo(r.left() + r.width() * 0.3, r.top() + r.height() * 0.45);
-    hills.lineTo(r.left() + r.width() * 0.5, r.top() + r.height() * 0.7);
-    hills.lineTo(r.left() + r.width() * 0.72, r.top() + r.height() * 0.38);
-    hills.lineTo(r.right(), r.bottom());
-    hills.closeSubpath();
-    p.setBrush(accent.lighter(115));
-    p.drawPath(hills);
-    p.restore();
-}
+namespace {
 
-// Text lines as grey bars.
-void lines(QPainter& p, const QRectF& r, int n, const QColor& color = QColor(0x9A, 0xA3, 0xAF)) {
-    if (n <= 0 || r.height() < 2) return;
-    const qreal step = r.height() / n;
-    const qreal h = std::max<qreal>(2, std::min<qreal>(step * 0.5, 8));
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    for (int i = 0; i < n; ++i) {
-        const qreal w = r.width() * (i % 3 == 2 ? 0.55 : (i % 2 ? 0.8 : 0.95));
-        p.drawRoundedRect(QRectF(r.left(), r.top() + i * step + (step - h) / 2, w, h), h / 2, h / 2);
-    }
-    p.restore();
-}
-
-// A product: picture, title, price.
-void card(QPainter& p, const QRectF& r, const QColor& accent) {
-    p.save();
-    p.setPen(QColor(0xD5, 0xDA, 0xE0));
-    p.setBrush(Qt::white);
-    p.drawRect(r);
-    const QRectF inner = r.adjusted(3, 3, -3, -3);
-    const qreal pic = inner.height() * 0.66;
-    scene(p, QRectF(inner.left(), inner.top(), inner.width(), pic), accent);
-    const QRectF text(inner.left(), inner.top() + pic + 2, inner.width(), inner.height() - pic - 2);
-    lines(p, QRectF(text.left(), text.top(), text.width(), text.height() * 0.6), 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE5, 0x39, 0x35));
-    const qreal ph = std::max<qreal>(2, std::min<qreal>(text.height() * 0.25, 7));
-    p.drawRect(QRectF(text.left(), text.bottom() - ph, text.width() * 0.35, ph));
-    p.restore();
-}
-
-void arrow(QPainter& p, const QPointF& tip, qreal size, bool left, const QColor& color) {
-    const qreal d = left ? size : -size;
-    QPolygonF t{tip, QPointF(tip.x() + d, tip.y() - size), QPointF(tip.x() + d, tip.y() + size)};
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawPolygon(t);
-    p.restore();
-}
-
-void dots(QPainter& p, const QRectF& r, int n) {
-    const qreal d = std::clamp<qreal>(r.height() * 0.05, 3, 6);
-    const qreal cx = r.center().x() - (n - 1) * d * 1.5;
-    p.save();
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < n; ++i) {
-        p.setBrush(i == 0 ? QColor(Qt::white) : QColor(255, 255, 255, 120));
-        p.drawEllipse(QPointF(cx + i * d * 3, r.bottom() - d * 2.2), d, d);
-    }
-    p.restore();
-}
-
-void grid(QPainter& p, const QRectF& r, int columns, int rows, const QColor& accent) {
-    const qreal gap = std::clamp<qreal>(r.width() / 60, 2, 8);
-    const qreal w = (r.width() - gap * (columns - 1)) / columns;
-    const qreal h = (r.height() - gap * (rows - 1)) / rows;
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < columns; ++x)
-            card(p, QRectF(r.left() + x * (w + gap), r.top() + y * (h + gap), w, h), accent);
-}
-
-void bubble(QPainter& p, const QPointF& c, qreal radius, const QColor& color) {
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawEllipse(c, radius, radius * 0.8);
-    QPolygonF tail{QPointF(c.x() - radius * 0.4, c.y() + radius * 0.5),
-                   QPointF(c.x() - radius * 0.8, c.y() + radius), QPointF(c.x(), c.y() + radius * 0.7)};
-    p.drawPolygon(tail);
-    p.setBrush(Qt::white);
-    for (int i = -1; i <= 1; ++i)
-        p.drawEllipse(QPointF(c.x() + i * radius * 0.4, c.y()), radius * 0.12, radius * 0.12);
-    p.restore();
-}
+using namespace Shapes;
 
 void motif(QPainter& p, const QRectF& r, const Art& art, const QColor& accent) {
     const qreal w = r.width(), h = r.height();
@@ -525,14 +428,12 @@ QImage draw(const QSize& size, const Art& art) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QColor accent = art.lead == Lead::Nothing ? QColor(0xA8, 0xAE, 0xB6) : accentOf(art.motif);
-    const QRectF frame = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(accent.lighter(130));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(frame, 5, 5);
+    const QRectF frame = frameRect(size);
+    paintFrame(p, frame, accent);
 
     const bool strip = !art.caption.isEmpty() || art.lead != Lead::Static;
     const qreal stripH = strip ? std::clamp<qreal>(size.height() * 0.16, 20, 30) : 0;
-    const qreal pad = std::clamp<qreal>(std::min(size.width(), size.height()) * 0.06, 3, 10);
+    const qreal pad = paddingOf(size);
     const QRectF area = frame.adjusted(pad, pad, -pad, -pad - stripH);
     if (area.width() > 4 && area.height() > 4) motif(p, area, art, accent);
     if (strip)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -51,6 +52,9 @@ struct Art {
     Lead lead = Lead::Opens;
     int count = 0;  // products, cards or footer columns per row; 0: the motif's own
 };
+
+// The colour of a motif's family of modules.
+QColor accentOf(Motif motif);
 
 QImage draw(const QSize& size, const Art& art);
 

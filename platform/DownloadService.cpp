@@ -6,14 +6,19 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include "platform/Http.h"
+
 DownloadService& DownloadService::instance() {
     static DownloadService* service = new DownloadService;  // lives as long as the UI thread
     return *service;
 }
 
-DownloadService::DownloadService() : m_manager(new QNetworkAccessManager(this)) {}
+DownloadService::DownloadService()
+    : m_manager(new QNetworkAccessManager(this)), m_maxBytes(Http::pictureCapBytes) {}
 
 std::unique_ptr<DownloadTransfer> DownloadService::start(DownloadTransfer::Settings settings) {
+    if (settings.deadlineMs <= 0) settings.deadlineMs = m_deadlineMs;
+    if (settings.maxBytes <= 0) settings.maxBytes = m_maxBytes;
     std::unique_ptr<DownloadTransfer> transfer(
         new DownloadTransfer(m_nextId++, std::move(settings), nullptr));
     transfer->begin(*m_manager);
@@ -40,9 +45,18 @@ void DownloadTransfer::begin(QNetworkAccessManager& manager) {
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &DownloadTransfer::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadTransfer::onFinished);
+    // A server that trickles keeps the silence time-out at bay; this ends it all the same.
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        if (m_reply) fail();
+    });
+    m_deadline.start(m_settings.deadlineMs);
 }
 
+bool DownloadTransfer::tooLarge(qint64 bytes) const { return bytes > m_settings.maxBytes; }
+
 void DownloadTransfer::abort() {
+    m_deadline.stop();
     if (!m_reply) return;
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
@@ -60,12 +74,16 @@ void DownloadTransfer::onMetaData() {
     m_started = true;
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     m_total = length.isValid() ? length.toLongLong() : -1;
+    if (tooLarge(m_total)) {
+        fail();
+        return;
+    }
     m_file = std::make_unique<QSaveFile>(m_settings.targetFile);
     if (!m_file->open(QIODevice::WriteOnly)) {
         fail();
         return;
     }
-    notify(Started, qMax<qint64>(m_total, 0));
+    notify(Started, m_total);
 }
 
 void DownloadTransfer::onReadyRead() {
@@ -74,6 +92,10 @@ void DownloadTransfer::onReadyRead() {
     if (!m_reply) return;
     const QByteArray data = m_reply->readAll();
     if (data.isEmpty()) return;
+    if (tooLarge(m_received + data.size())) {
+        fail();
+        return;
+    }
     if (!m_file || m_file->write(data) != data.size()) {
         fail();
         return;
@@ -91,18 +113,27 @@ void DownloadTransfer::onFinished() {
     }
     onReadyRead();
     if (!m_reply) return;
+    m_deadline.stop();
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
     // An unannounced size cannot be checked; what arrived is kept.
     const bool whole = m_total < 0 || m_received == m_total;
-    if (!(whole && m_file->commit())) {
+    if (!whole) {
         m_file->cancelWriting();
         m_file.reset();
-        if (whole) {  // the rename failed: nothing usable was written
-            notify(Failed, 0);
-            return;
-        }
+        notify(Finished, m_received);
+        return;
+    }
+    // QSaveFile::commit() does not see a failing last flush of its buffer (a full disk) and
+    // would put the short file in place of the old one: flush and check first.
+    const bool written =
+        m_file->flush() && m_file->error() == QFileDevice::NoError && m_file->size() == m_received;
+    if (!(written && m_file->commit())) {
+        m_file->cancelWriting();
+        m_file.reset();
+        notify(Failed, 0);
+        return;
     }
     m_file.reset();
     notify(Finished, m_received);

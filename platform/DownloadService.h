@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -11,10 +12,12 @@ class QNetworkAccessManager;
 class QSaveFile;
 
 // One address into one file. A transfer reports through its event routine, always on the
-// thread the service lives on (the UI thread): Started with the announced size, Progress,
-// Finished with the bytes received, Failed. The file is written under a temporary name and
-// only takes its own name when the transfer ended with as many bytes as announced, so a
-// failed or short transfer leaves no file behind.
+// thread the service lives on (the UI thread): Started with the announced size (-1 when the
+// server announces none), Progress, Finished with the bytes received, Failed. The file is
+// written under a temporary name and only takes its own name when the transfer ended with
+// as many bytes as announced (any number when none was) and every byte reached the disk, so
+// a failed, short or unwritable transfer leaves no file behind and an older file of that
+// name untouched.
 class DownloadTransfer : public QObject {
     Q_OBJECT
 
@@ -28,6 +31,8 @@ public:
         QString userName;  // used only together with a password
         QString password;
         int transferTimeoutMs = 4000;  // no byte for this long ends the transfer as failed
+        int deadlineMs = 0;            // the whole transfer at most this long; 0: the service's
+        qint64 maxBytes = 0;           // a larger picture fails; 0: the service's
         EventRoutine onEvent;
     };
 
@@ -47,12 +52,14 @@ private:
     void onReadyRead();
     void onFinished();
     void fail();
+    bool tooLarge(qint64 bytes) const;
     void notify(int type, qint64 value);
 
     const int m_taskId;
     Settings m_settings;
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QSaveFile> m_file;
+    QTimer m_deadline;
     qint64 m_total = -1;
     qint64 m_received = 0;
     bool m_started = false;
@@ -71,10 +78,18 @@ public:
     // Bytes received by every transfer of this run of the program.
     qint64 bytesReceived() const { return m_bytes; }
 
+    // What a transfer gets when its settings leave these at 0. Tests shorten the deadline.
+    int deadlineMs() const { return m_deadlineMs; }
+    void setDeadlineMs(int ms) { m_deadlineMs = ms; }
+    qint64 maxBytes() const { return m_maxBytes; }
+    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+
 private:
     friend class DownloadTransfer;
     DownloadService();
     QNetworkAccessManager* m_manager;
     int m_nextId = 1;
     qint64 m_bytes = 0;
+    int m_deadlineMs = 30000;
+    qint64 m_maxBytes;
 };

@@ -7,44 +7,24 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QUrl>
 
 namespace Http {
 namespace {
 int timeout = 20000;
+int deadline = 30000;
 bool loopbackOnly = false;
-
-struct Response {
-    QByteArray body;
-    QByteArray contentType;
-};
 
 QNetworkAccessManager& manager() {
     thread_local QNetworkAccessManager m;
     return m;
 }
 
-Response fetch(const QString& address) {
-    const QUrl url = QUrl::fromUserInput(address.trimmed());
-    // Addresses come from pages and users: only web addresses are fetched, never local files.
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return {};
-    if (loopbackOnly && url.host() != QLatin1String("localhost") && !QHostAddress(url.host()).isLoopback())
-        return {};
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(timeout);
-    QNetworkReply* reply = manager().get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    Response r;
-    if (reply->error() == QNetworkReply::NoError) {
-        r.body = reply->readAll();
-        r.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    }
-    reply->deleteLater();
-    return r;
+qint64 capOf(const QNetworkReply* reply) {
+    const QByteArray type =
+        reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().trimmed().toLower();
+    return type.startsWith("image/") ? pictureCapBytes : pageCapBytes;
 }
 
 QByteArray charsetOf(const QByteArray& contentType) {
@@ -55,11 +35,69 @@ QByteArray charsetOf(const QByteArray& contentType) {
 }
 }  // namespace
 
+Result fetch(const QString& address) {
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    // Addresses come from pages and users: only web addresses are fetched, never local files.
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return {};
+    if (loopbackOnly && url.host() != QLatin1String("localhost") && !QHostAddress(url.host()).isLoopback())
+        return {};
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(timeout);
+    QNetworkReply* reply = manager().get(request);
+    QByteArray body;
+    bool refused = false;  // too large, or past the deadline
+    auto refuse = [&] {
+        refused = true;
+        body = QByteArray();
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > capOf(reply)) refuse();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        if (refused) return;
+        if (body.size() + reply->bytesAvailable() > capOf(reply)) {
+            refuse();
+            return;
+        }
+        body += reply->readAll();
+    });
+    QEventLoop loop;
+    QTimer deadlineTimer;
+    deadlineTimer.setSingleShot(true);
+    QObject::connect(&deadlineTimer, &QTimer::timeout, reply, [&] {
+        if (!reply->isFinished()) refuse();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished()) {
+        deadlineTimer.start(deadline);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    Result r;
+    if (!refused && reply->error() == QNetworkReply::NoError) {
+        body += reply->readAll();
+        if (body.size() <= capOf(reply)) {
+            r.ok = true;
+            r.body = std::move(body);
+            r.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        }
+    }
+    reply->disconnect();
+    reply->deleteLater();
+    return r;
+}
+
+QString Result::text() const { return decodePage(body, contentType); }
+
 QString decodePage(const QByteArray& body, const QByteArray& contentType) {
     QByteArray charset = charsetOf(contentType);
     if (charset.isEmpty()) charset = charsetOf(body.left(4096));
     // Pages labelled gbk carry GB18030 bytes; decode with the superset as browsers do.
-    if (charset.isEmpty() || charset == "gbk" || charset == "gb2312" || charset == "gb18030" || charset == "x-gbk")
+    if (charset.isEmpty() || charset == "gbk" || charset == "gb2312" || charset == "gb18030" ||
+        charset == "x-gbk")
         charset = "GB18030";
     QStringDecoder decoder(charset.constData());
     if (!decoder.isValid()) decoder = QStringDecoder("GB18030");
@@ -69,14 +107,13 @@ QString decodePage(const QByteArray& body, const QByteArray& contentType) {
 
 QByteArray get(const QString& url) { return fetch(url).body; }
 
-QString getText(const QString& url) {
-    const Response r = fetch(url);
-    return decodePage(r.body, r.contentType);
-}
+QString getText(const QString& url) { return fetch(url).text(); }
 
 void setLoopbackOnly(bool only) { loopbackOnly = only; }
 
 int timeoutMs() { return timeout; }
 void setTimeoutMs(int ms) { timeout = ms; }
+int deadlineMs() { return deadline; }
+void setDeadlineMs(int ms) { deadline = ms; }
 
 }  // namespace Http

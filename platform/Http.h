@@ -11,10 +11,23 @@ class QUrl;
 // be used half-way through a fetch.
 namespace Http {
 
+// Larger answers are failed fetches; the body is dropped as soon as it passes the cap.
+constexpr qint64 pageCapBytes = 32 * 1024 * 1024;
+constexpr qint64 pictureCapBytes = 16 * 1024 * 1024;  // answers labelled image/*, and downloads
+
 QByteArray get(const QString& url);
 // The body decoded to text: the charset the response declares (Content-Type, then
 // <meta charset>), else GBK, the marketplace's own encoding.
 QString getText(const QString& url);
+
+// For callers that must tell a failed fetch from an empty page.
+struct Result {
+    bool ok = false;
+    QByteArray body;  // empty unless ok
+    QByteArray contentType;
+    QString text() const;  // the body decoded as getText does
+};
+Result fetch(const QString& url);
 
 // Bytes to text as above; contentType may be empty.
 QString decodePage(const QByteArray& body, const QByteArray& contentType = {});
@@ -22,8 +35,11 @@ QString decodePage(const QByteArray& body, const QByteArray& contentType = {});
 // Tests keep every fetch on this machine: other hosts then give an empty body at once.
 void setLoopbackOnly(bool loopbackOnly);
 
-// The transfer time-out, so a dead host cannot hang a window.
+// The silence time-out, so a dead host cannot hang a window.
 int timeoutMs();
 void setTimeoutMs(int ms);
+// The whole fetch may take no longer than this, so a trickling server cannot hang it either.
+int deadlineMs();
+void setDeadlineMs(int ms);
 
 }  // namespace Http

@@ -32,6 +32,7 @@ void ReleaseGlobals() {
     Globals* g = globals();
     if (!g) return;
     for (auto& stop : g->beforeRelease) stop();
+    g->downloadWorker.reset();
     g->skinLibrary.reset();
     for (auto& task : *g->downloadTasks) task.reset();
     g->downloadTasks.reset();

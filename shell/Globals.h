@@ -3,7 +3,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
-
+#include <QThread>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -23,6 +23,8 @@ struct Globals {
     std::unique_ptr<std::vector<std::unique_ptr<DownloadTask>>> downloadTasks;
     std::atomic<int> startedRowCounter{0};
     std::atomic<int> pendingDownloads{0};
+    // The download worker of the running save run; ended before the task list is released.
+    std::unique_ptr<QThread> downloadWorker;
     std::optional<QString> pageText;
     // The browser-document object; its class lives with the web tools, which supply its maker.
     std::unique_ptr<QObject> browserDocument;

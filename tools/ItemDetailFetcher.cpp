@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -15,6 +14,7 @@
 #include "platform/Clipboard.h"
 #include "platform/DownloadService.h"
 #include "platform/Http.h"
+#include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "shell/Addresses.h"
@@ -24,7 +24,6 @@
 #include "shell/WindowRegistry.h"
 #include "tools/BrowserDocument.h"
 #include "tools/FolderChoice.h"
-#include "tools/PictureDownloadRun.h"
 #include "ui_ItemDetailFetcher.h"
 
 REGISTER_WINDOW(ItemDetailFetcher)
@@ -36,7 +35,8 @@ const QString descAddressRight = QStringLiteral("\",");
 const QString descHtmlLeft = QStringLiteral("var desc='");
 const QString descHtmlRight = QStringLiteral("';");
 
-const QString settingsKey = QStringLiteral("PZ/LJ");
+const QString settingsSection = QStringLiteral("PZ");
+const QString settingsKey = QStringLiteral("LJ");
 constexpr int browserBarHeight = 36;
 
 BrowserDocument* browserDocument() {
@@ -54,7 +54,7 @@ int DownloadPercent(qint64 received, qint64 total) {
     return int(std::trunc(double(received) * 100.0 / double(total)));
 }
 
-QString FetcherSettingsFile() { return QDir(Shell::programFolder()).filePath(QStringLiteral("1.ini")); }
+QString FetcherSettingsFile() { return IniFile::programFile(); }
 
 ItemDetailFetcher::ItemDetailFetcher(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ItemDetailFetcher>()), 时钟1(new QTimer(this)) {
@@ -80,12 +80,6 @@ ItemDetailFetcher::ItemDetailFetcher(QWidget* parent)
     connect(ui->按钮_替换为本地图片, &QPushButton::clicked, this, &ItemDetailFetcher::ReplaceWithLocalPaths);
     connect(ui->超级列表框2, &QTreeWidget::itemPressed, this, &ItemDetailFetcher::CopyPictureUrl);
     connect(时钟1, &QTimer::timeout, this, &ItemDetailFetcher::ShowDownloadTotal);
-
-    // The exit must not release the task list under a running worker.
-    if (Globals* g = globals())
-        g->beforeRelease.push_back([window = QPointer<ItemDetailFetcher>(this)] {
-            if (window) window->stopDownloads();
-        });
 }
 
 ItemDetailFetcher::~ItemDetailFetcher() {
@@ -108,20 +102,35 @@ bool ItemDetailFetcher::eventFilter(QObject* watched, QEvent* event) {
 
 void ItemDetailFetcher::RestoreSaveFolder() {
     ApplyWindowSkin(Skin::Fetcher);
-    const QSettings ini(FetcherSettingsFile(), QSettings::IniFormat);
-    ui->编辑框_保存图片的文件夹->setText(ini.value(settingsKey).toString());
+    ui->编辑框_保存图片的文件夹->setText(
+        IniFile::read(FetcherSettingsFile(), settingsSection, settingsKey).value_or(QString()));
 }
 
 void ItemDetailFetcher::RememberSaveFolder() {
-    QSettings ini(FetcherSettingsFile(), QSettings::IniFormat);
-    ini.setValue(settingsKey, ui->编辑框_保存图片的文件夹->text());
+    IniFile::write(FetcherSettingsFile(), settingsSection, settingsKey, ui->编辑框_保存图片的文件夹->text());
 }
 
 void ItemDetailFetcher::FetchItemDetail() {
     ui->按钮_获取->setEnabled(false);
-    const QString page = Http::getText(ui->编辑框_网址->text());
-    const QString descUrl = FirstTextBetween(page, descAddressLeft, descAddressRight);
-    const QString reply = Http::getText(descUrl);
+    // A page or description that could not be read is reported and leaves the box as it was;
+    // a page read whole but without the markers still gives the empty box.
+    const Http::Result page = Http::fetch(ui->编辑框_网址->text());
+    if (!page.ok) {
+        ui->按钮_获取->setEnabled(true);
+        MessageBox::show(QStringLiteral("获取失败！商品页面无法读取，请检查网址和网络！"));
+        return;
+    }
+    const QString descUrl = FirstTextBetween(page.text(), descAddressLeft, descAddressRight);
+    QString reply;
+    if (!descUrl.isEmpty()) {
+        const Http::Result desc = Http::fetch(descUrl);
+        if (!desc.ok) {
+            ui->按钮_获取->setEnabled(true);
+            MessageBox::show(QStringLiteral("获取失败！宝贝详情无法读取，请稍后再试！"));
+            return;
+        }
+        reply = desc.text();
+    }
     QString html = FirstTextBetween(reply, descHtmlLeft, descHtmlRight);
     html.remove(QLatin1Char('\\'));
     BoxText::set(ui->编辑框_内容, html);
@@ -209,7 +218,10 @@ void ItemDetailFetcher::SavePicturesLocally() {
     ui->编辑框_保存图片的文件夹->setText(folder);
     // One run at a time: a new run replaces the one still going.
     stopDownloads();
-    m_run = std::make_unique<PictureDownloadRun>(this);
+    Globals* g = globals();
+    if (!g) return;
+    g->downloadWorker = std::make_unique<PictureDownloadRun>(static_cast<PictureDownloadHost*>(this));
+    m_run = static_cast<PictureDownloadRun*>(g->downloadWorker.get());
     m_run->start();
     MessageBox::show(QStringLiteral("保存成功！"));
 }
@@ -221,8 +233,9 @@ void ItemDetailFetcher::ReplaceWithLocalPaths() {
         const QTreeWidgetItem* item = ui->超级列表框2->topLevelItem(row);
         if (item->text(1).isEmpty()) continue;
         html.replace(item->text(1), folder + item->text(0), Qt::CaseSensitive);
-        BoxText::set(ui->编辑框_内容, html);
     }
+    // Written once: no event runs between the rows, so the seller sees the same result.
+    BoxText::set(ui->编辑框_内容, html);
     MessageBox::show(
         QStringLiteral("已经替换成功！请点击上方的  复制按钮 获取已经转换为本地图片的代码！\r\n"
                        "当您将图片传到淘宝空间后，可以点击下方的 打开图片替换精灵按钮    \r\n"
@@ -236,6 +249,20 @@ void ItemDetailFetcher::CopyPictureUrl() {
 
 void ItemDetailFetcher::ShowDownloadTotal() {
     setWindowTitle(FormatByteSize(DownloadService::instance().bytesReceived()));
+}
+
+void ItemDetailFetcher::armDownloadTitle(int periodMs) { 时钟1->start(periodMs); }
+
+int ItemDetailFetcher::pictureCount() const { return ui->超级列表框2->topLevelItemCount(); }
+
+PictureDownloadHost::Picture ItemDetailFetcher::picture(int row) const {
+    const QTreeWidgetItem* item = ui->超级列表框2->topLevelItem(row);
+    if (!item) return {};
+    return {item->text(1), ui->编辑框_保存图片的文件夹->text() + item->text(0)};
+}
+
+void ItemDetailFetcher::startPictureDownload(const Picture& picture) {
+    StartPictureDownload(picture.address, picture.file, QString(), QString());
 }
 
 void ItemDetailFetcher::StartPictureDownload(const QString& sourceUrl, const QString& targetFile,
@@ -275,8 +302,12 @@ void ItemDetailFetcher::OnDownloadEvent(int type, qint64 value, int taskId) {
             task.state = DownloadTask::Started;
             break;
         case DownloadTransfer::Finished:
-            if (!task.finished()) g->pendingDownloads -= 1;
-            if (value == task.total) {
+            if (!task.finished()) {
+                g->pendingDownloads -= 1;
+                if (m_run) m_run->wake();
+            }
+            // A picture of unannounced size is whole when it ended without error.
+            if (value == task.total || task.total < 0) {
                 task.state = DownloadTask::Complete;
                 setProgress(row, QStringLiteral("√"));
             } else {
@@ -289,11 +320,15 @@ void ItemDetailFetcher::OnDownloadEvent(int type, qint64 value, int taskId) {
             if (!task.finished()) {
                 task.state = DownloadTask::FailedOrShort;
                 g->pendingDownloads -= 1;
+                if (m_run) m_run->wake();
             }
             break;
         case DownloadTransfer::Progress: {
             const qint64 received = task.transfer ? task.transfer->received() : 0;
-            setProgress(row, QString::number(DownloadPercent(received, task.total)) + QStringLiteral("%"));
+            // Without an announced size there is no percentage: the amount so far instead.
+            setProgress(row, task.total < 0 ? FormatByteSize(received)
+                                            : QString::number(DownloadPercent(received, task.total)) +
+                                                  QStringLiteral("%"));
             break;
         }
         default:
@@ -315,10 +350,8 @@ void ItemDetailFetcher::releaseDownloadTasks() {
 }
 
 void ItemDetailFetcher::stopDownloads() {
-    if (m_run) {
-        m_run->stop();
-        m_run.reset();
-    }
+    // The worker lives with the globals; ending it there also clears m_run.
+    if (Globals* g = globals(); m_run && g && g->downloadWorker.get() == m_run) g->downloadWorker.reset();
     if (Globals* g = globals(); g && g->downloadTasks)
         for (const auto& task : *g->downloadTasks)
             if (task->transfer) task->transfer->abort();

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
+#include "tools/PictureDownloadRun.h"
+
 namespace Ui {
 class ItemDetailFetcher;
 }
-class PictureDownloadRun;
 class QTimer;
 class QWebEngineView;
 
 // "Ostrel淘宝详情获取器": fetches an item's description HTML, previews and cleans it, lists
 // its pictures, downloads them on a worker thread and points the HTML at the files.
-class ItemDetailFetcher : public QWidget {
+class ItemDetailFetcher : public QWidget, private PictureDownloadHost {
     Q_OBJECT
 
 public:
@@ -28,8 +30,6 @@ public:
     // Ends a running save run: the worker stops and the running transfer is dropped.
     void stopDownloads();
     bool downloadsRunning() const;
-    // Releases every task of the last run (their transfers end quietly) and empties the list.
-    static void releaseDownloadTasks();
 
 private slots:
     void FetchItemDetail();
@@ -46,17 +46,23 @@ private slots:
     void ShowDownloadTotal();
 
 private:
-    friend class PictureDownloadRun;
     void RestoreSaveFolder();
     void RememberSaveFolder();
     void StartPictureDownload(const QString& sourceUrl, const QString& targetFile, const QString& userName,
                               const QString& password);
     void setProgress(int row, const QString& mark);
 
+    // What the worker asks of the window.
+    void releaseDownloadTasks() override;  // every task of the last run, their transfers ended quietly
+    void armDownloadTitle(int periodMs) override;
+    int pictureCount() const override;
+    Picture picture(int row) const override;
+    void startPictureDownload(const Picture& picture) override;
+
     const std::unique_ptr<Ui::ItemDetailFetcher> ui;
     QTimer* 时钟1;
     QWebEngineView* m_browser = nullptr;
-    std::unique_ptr<PictureDownloadRun> m_run;
+    QPointer<PictureDownloadRun> m_run;  // owned by the globals, which end it at exit
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,14 +1,10 @@
 #include "tools/PictureDownloadRun.h"
 
 #include <QCoreApplication>
-#include <QTimer>
-#include <QTreeWidget>
 
 #include "shell/Globals.h"
-#include "tools/ItemDetailFetcher.h"
-#include "ui_ItemDetailFetcher.h"
 
-PictureDownloadRun::PictureDownloadRun(ItemDetailFetcher* window) : m_window(window) {}
+PictureDownloadRun::PictureDownloadRun(PictureDownloadHost* host) : m_host(host) {}
 
 PictureDownloadRun::~PictureDownloadRun() { stop(); }
 
@@ -22,20 +18,17 @@ void PictureDownloadRun::stop() {
 
 void PictureDownloadRun::run() {
     Globals* g = globals();
-    onUi([] { ItemDetailFetcher::releaseDownloadTasks(); });
+    onUi([this] { m_host->releaseDownloadTasks(); });
     g->startedRowCounter = 0;
     g->pendingDownloads = 0;
-    onUi([this] { m_window->时钟1->start(titleRefreshMs); });
-    const int count = onUi([this] { return m_window->ui->超级列表框2->topLevelItemCount(); });
+    onUi([this] { m_host->armDownloadTitle(titleRefreshMs); });
+    const int count = onUi([this] { return m_host->pictureCount(); });
     for (int row = 0; row < count && !m_stop; ++row) {
-        const auto [address, file] = onUi([this, row] {
-            QTreeWidgetItem* item = m_window->ui->超级列表框2->topLevelItem(row);
-            if (!item) return std::pair<QString, QString>();
-            return std::pair(item->text(1), m_window->ui->编辑框_保存图片的文件夹->text() + item->text(0));
-        });
+        const PictureDownloadHost::Picture picture = onUi([this, row] { return m_host->picture(row); });
         if (m_stop) break;
-        onUi([&] { m_window->StartPictureDownload(address, file, QString(), QString()); });
+        onUi([&] { m_host->startPictureDownload(picture); });
         g->pendingDownloads += 1;
+        // Woken when the transfer ends; the step only bounds the wait between checks.
         while (g->pendingDownloads >= 1 && !m_stop) m_wake.tryAcquire(1, waitStepMs);
     }
 }

@@ -1,10 +1,10 @@
 #include "FiveGroupCompareGenerator.h"
 
 #include <QDir>
-#include <QSettings>
 #include <limits>
 
 #include "common/BoxText.h"
+#include "platform/IniFile.h"
 #include "platform/Shell.h"
 #include "platform/controls/ColorSelector.h"
 #include "shell/WindowRegistry.h"
@@ -113,11 +113,9 @@ void FiveGroupCompareGenerator::PickTitleColorHex(quint32 color) {
 }
 
 QString FiveGroupCompareGenerator::screenshotProgram() {
-    const QSettings settings(QDir(Shell::programFolder()).filePath(QStringLiteral("1.ini")),
-                             QSettings::IniFormat);
     const QString name =
-        settings.value(QStringLiteral("effects/screenshotProgram"), QStringLiteral("Glimmerdock1.1.exe"))
-            .toString();
+        IniFile::read(IniFile::programFile(), QStringLiteral("effects"), QStringLiteral("screenshotProgram"))
+            .value_or(QStringLiteral("Glimmerdock1.1.exe"));
     return QDir(Shell::programFolder()).filePath(name);
 }
 

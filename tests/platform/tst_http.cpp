@@ -13,6 +13,7 @@ class HttpTest : public QObject {
 private slots:
     void cleanup() {
         Http::setTimeoutMs(20000);
+        Http::setDeadlineMs(30000);
         server.clearRoutes();
         server.clearRequests();
     }
@@ -26,6 +27,9 @@ private slots:
     void deadHostsGiveEmptyBodyWithinTimeout();
     void decoding_data();
     void decoding();
+    void hostileReplies_data();
+    void hostileReplies();
+    void failureToldFromEmptyPage();
 
 private:
     TestHttpServer server;
@@ -113,6 +117,73 @@ void HttpTest::decoding() {
     server.serveFile("/page", page, contentType);
     const QString text = Http::getText(server.url("/page"));
     QVERIFY2(text.contains(QStringLiteral("宝贝标题：夏季新款连衣裙 ¥128")), qPrintable(text));
+}
+
+void HttpTest::hostileReplies_data() {
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<int>("withinMs");  // the fetch must have ended by then
+    auto make = [](QByteArray body, QByteArray type = "text/html") {
+        TestHttpServer::Reply r;
+        r.body = std::move(body);
+        r.contentType = std::move(type);
+        return r;
+    };
+    auto r = make(QByteArray(60, 't'));
+    r.trickleMs = 50;  // three seconds for the whole body, each byte well inside the silence time-out
+    QTest::newRow("trickles past the deadline") << r << QByteArray() << 800 << 2500;
+    r = make(QByteArray(1000, 's'));
+    r.claimedLength = 50000;
+    QTest::newRow("shorter than announced") << r << QByteArray() << 20000 << 2500;
+    r = make("xx");
+    r.claimedLength = Http::pageCapBytes + 1;
+    r.trickleMs = 100;
+    QTest::newRow("announces more than the cap") << r << QByteArray() << 20000 << 1000;
+    r = make({});
+    r.endless = true;
+    QTest::newRow("never ends: dropped at the cap") << r << QByteArray() << 20000 << 10000;
+    r = make({}, "image/jpeg");
+    r.endless = true;
+    QTest::newRow("endless picture") << r << QByteArray() << 20000 << 10000;
+    r = make("<p>chunked page</p>");
+    r.chunked = true;
+    QTest::newRow("chunked without length") << r << QByteArray("<p>chunked page</p>") << 20000 << 2500;
+    r = make("<p>until the line closes</p>");
+    r.noLength = true;
+    QTest::newRow("ends when the line closes")
+        << r << QByteArray("<p>until the line closes</p>") << 20000 << 2500;
+    const QByteArray picture(Http::pictureCapBytes + 1, 'p');
+    r = make(picture, "image/jpeg");
+    r.noLength = true;
+    QTest::newRow("picture over its cap") << r << QByteArray() << 20000 << 10000;
+    r = make(picture);
+    r.noLength = true;
+    QTest::newRow("page of that size is within its cap") << r << picture << 20000 << 10000;
+}
+
+void HttpTest::hostileReplies() {
+    QFETCH(TestHttpServer::Reply, reply);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, deadlineMs);
+    QFETCH(int, withinMs);
+    server.serve("/hostile", reply);
+    Http::setDeadlineMs(deadlineMs);
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray body = Http::get(server.url("/hostile"));
+    QCOMPARE(body.size(), expected.size());
+    QVERIFY(body == expected);
+    QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
+}
+
+void HttpTest::failureToldFromEmptyPage() {
+    server.serve("/empty", QByteArray());
+    const Http::Result empty = Http::fetch(server.url("/empty"));
+    QVERIFY(empty.ok);
+    QVERIFY(empty.body.isEmpty());
+    QVERIFY(!Http::fetch(server.url("/missing")).ok);
+    QVERIFY(!Http::fetch(QStringLiteral("ftp://127.0.0.1/")).ok);
 }
 
 VANTRELO_TEST_MAIN(HttpTest)

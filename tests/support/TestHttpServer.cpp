@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QHttpServerRequest>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -51,6 +53,10 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
         reply.body = f.readAll();
     }
 
+    if (reply.trickleMs > 0 || reply.endless || reply.claimedLength >= 0 || reply.chunked || reply.noLength) {
+        writeRaw(reply, socket);
+        return true;
+    }
     auto responder = std::make_unique<QHttpServerResponder>(makeResponder(request, socket));
     if (reply.never) {
         m_held.push_back(std::move(responder));
@@ -72,6 +78,41 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
     auto held = std::shared_ptr<QHttpServerResponder>(responder.release());
     QTimer::singleShot(reply.delayMs, this, [held, answer] { answer(*held); });
     return true;
+}
+
+void TestHttpServer::writeRaw(const Reply& reply, QTcpSocket* socket) {
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + reply.contentType + "\r\nConnection: close\r\n";
+    if (reply.chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (reply.claimedLength >= 0)
+        head += "Content-Length: " + QByteArray::number(reply.claimedLength) + "\r\n";
+    else if (!reply.endless && !reply.noLength)
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    socket->write(head + "\r\n");
+
+    const QByteArray body = reply.body.isEmpty() && reply.endless ? QByteArray(65536, 'x') : reply.body;
+    auto sent = std::make_shared<qint64>(0);
+    auto piece = [reply, body, sent]() -> QByteArray {
+        if (!reply.endless && *sent >= body.size()) return {};
+        const qint64 at = *sent % body.size();
+        const QByteArray p = body.mid(at, reply.trickleMs > 0 ? 1 : body.size() - at);
+        *sent += p.size();
+        return reply.chunked ? QByteArray::number(p.size(), 16) + "\r\n" + p + "\r\n" : p;
+    };
+    auto* pump = new QTimer(socket);
+    pump->setInterval(reply.trickleMs);
+    connect(pump, &QTimer::timeout, socket, [socket, pump, piece, chunked = reply.chunked] {
+        if (socket->bytesToWrite() > (1 << 20)) return;  // let the client catch up
+        const QByteArray p = piece();
+        if (!p.isEmpty()) {
+            socket->write(p);
+            return;
+        }
+        pump->stop();
+        if (chunked) socket->write("0\r\n\r\n");
+        socket->disconnectFromHost();
+    });
+    pump->start();
 }
 
 void TestHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -5,7 +5,6 @@
 #include <QHttpServerResponder>
 #include <QMutex>
 #include <QStringList>
-
 #include <memory>
 #include <vector>
 
@@ -18,8 +17,14 @@ public:
         QByteArray contentType = "text/html";
         int status = 200;
         int delayMs = 0;
-        bool never = false;      // accept the request and never answer
-        QString redirectTo{};    // answer 302 to this path or address
+        bool never = false;    // accept the request and never answer
+        QString redirectTo{};  // answer 302 to this path or address
+        // Hostile answers, written straight to the socket:
+        int trickleMs = 0;          // one byte of the body every trickleMs
+        bool endless = false;       // the body over and over, never ending
+        qint64 claimedLength = -1;  // announced instead of the true length, then the line is closed
+        bool chunked = false;       // chunked encoding, no length announced
+        bool noLength = false;      // no length announced: the body ends when the line closes
     };
 
     TestHttpServer();
@@ -45,8 +50,12 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    static void writeRaw(const Reply& reply, QTcpSocket* socket);
+
     quint16 m_port = 0;
     QHash<QString, Reply> m_routes;
     QStringList m_requests;
     std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
 };
+
+Q_DECLARE_METATYPE(TestHttpServer::Reply)

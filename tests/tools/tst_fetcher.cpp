@@ -7,8 +7,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
-#include <QSettings>
+#include <QStringEncoder>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "common/BoxText.h"
 #include "platform/Clipboard.h"
 #include "platform/DownloadService.h"
+#include "platform/Http.h"
 #include "platform/controls/CodeBox.h"
 #include "shell/Globals.h"
 #include "shell/WindowIds.h"
@@ -54,6 +56,15 @@ public:
 };
 
 QByteArray pictureBytes(int size, char fill) { return QByteArray(size, fill); }
+
+QByteArray gbk(const QString& text) { return QStringEncoder("GBK").encode(text); }
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray iniBytes() { return fileBytes(FetcherSettingsFile()); }
 
 QStringList column(const QTreeWidget* list, int col) {
     QStringList out;
@@ -112,6 +123,7 @@ private slots:
     void cleanupTestCase();
     void cleanup() {
         env.reset();
+        DownloadService::instance().setDeadlineMs(30000);
         server.clearRoutes();
         server.clearRequests();
     }
@@ -132,16 +144,19 @@ private slots:
     void cancelledFolderDialogStartsNothing();
     void emptyListStillArmsTheTitle();
     void unwritableFolderMarksTheRowFailed();
+    void hostilePictures_data();
+    void hostilePictures();
+    void fullDiskLeavesTheOldFile();
     void notificationsLowerTheCounterOnce();
     void relinkingReplacesEveryOccurrence();
     void copyButtons();
     void saveFolderSurvivesCloseAndReopen();
+    void windowsFoldersComeBackAsWritten_data();
+    void windowsFoldersComeBackAsWritten();
     void formatByteSize_data();
     void formatByteSize();
     void downloadPercent_data();
     void downloadPercent();
-
-    void benchmarkFortyPictures();
 
     void replacerFourSteps();
     void replacerLineSplit_data();
@@ -207,21 +222,26 @@ void FetcherTest::fetch_data() {
     QTest::addColumn<QString>("descPath");
     QTest::addColumn<bool>("deadHost");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("message");
+    const QString ok = QStringLiteral("获取成功！");
     const QString html = QStringLiteral(
         "<p style=\"color:#FF0000\">宝贝详情</p><img src=\"http://img01.example.com/imgextra/a.jpg_.webp\"> "
         "C:tmp");
     QTest::newRow("marker") << "tools/item.html"
-                            << "/tools/desc.js" << false << html;
+                            << "/tools/desc.js" << false << html << ok;
     QTest::newRow("marker in capitals") << "tools/item_caps.html"
-                                        << "/tools/desc.js" << false << html;
+                                        << "/tools/desc.js" << false << html << ok;
     QTest::newRow("no closing marker") << "tools/item_unclosed.html"
-                                       << "/tools/desc.js" << false << QString();
+                                       << "/tools/desc.js" << false << QString() << ok;
     QTest::newRow("reply without desc") << "tools/item.html"
-                                        << "/tools/desc_nomarker.js" << false << QString();
+                                        << "/tools/desc_nomarker.js" << false << QString() << ok;
+    // A page or description that could not be read is a failure, and the box keeps its text.
     QTest::newRow("missing reply") << "tools/item.html"
-                                   << "/tools/none.js" << false << QString();
+                                   << "/tools/none.js" << false << "earlier text"
+                                   << "获取失败！宝贝详情无法读取，请稍后再试！";
     QTest::newRow("dead host") << "tools/item.html"
-                               << "/tools/desc.js" << true << QString();
+                               << "/tools/desc.js" << true << "earlier text"
+                               << "获取失败！商品页面无法读取，请检查网址和网络！";
 }
 
 void FetcherTest::fetch() {
@@ -229,6 +249,7 @@ void FetcherTest::fetch() {
     QFETCH(QString, descPath);
     QFETCH(bool, deadHost);
     QFETCH(QString, expected);
+    QFETCH(QString, message);
     server.serve("/item.htm", itemPage(pageFile, descPath));
     auto* w = openFetcher();
     auto* content = control<CodeBox>(w, "编辑框_内容");
@@ -238,7 +259,7 @@ void FetcherTest::fetch() {
                            : server.url("/item.htm?id=1"));
     QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
     QCOMPARE(content->text(), expected);
-    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("获取成功！")});
+    QCOMPARE(env.messageTexts(), QStringList{message});
     QVERIFY(control<QPushButton>(w, "按钮_获取")->isEnabled());
 }
 
@@ -488,6 +509,103 @@ void FetcherTest::unwritableFolderMarksTheRowFailed() {
     QVERIFY(!QDir(folder.filePath("not-there")).exists());
 }
 
+void FetcherTest::hostilePictures_data() {
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("progress");  // how the row counts while the picture comes
+    TestHttpServer::Reply r;
+    r.contentType = "image/jpeg";
+    r.body = pictureBytes(60, 't');
+    r.trickleMs = 50;  // three seconds; the deadline is 600 ms
+    QTest::newRow("trickles past the deadline") << r << "X"
+                                                << "%";
+    r = {};
+    r.contentType = "image/jpeg";
+    r.body = pictureBytes(1000, 's');
+    r.claimedLength = 50000;
+    QTest::newRow("shorter than announced") << r << "X"
+                                            << "%";
+    r.claimedLength = Http::pictureCapBytes + 1;
+    r.trickleMs = 100;
+    QTest::newRow("announces more than the cap") << r << "X"
+                                                 << "";
+    r = {};
+    r.contentType = "image/jpeg";
+    r.endless = true;
+    QTest::newRow("never ends") << r << "X"
+                                << "KB";
+    r = {};
+    r.contentType = "image/jpeg";
+    r.body = pictureBytes(200000, 'c');
+    r.chunked = true;
+    QTest::newRow("chunked") << r << "√"
+                             << "KB";
+    r.chunked = false;
+    r.noLength = true;
+    QTest::newRow("ends when the line closes") << r << "√"
+                                               << "KB";
+}
+
+void FetcherTest::hostilePictures() {
+    QFETCH(TestHttpServer::Reply, reply);
+    QFETCH(QString, mark);
+    QFETCH(QString, progress);
+    server.serve("/pics/hostile.jpg", reply);
+    server.serve("/pics/good.jpg", pictureBytes(100, 'g'), "image/jpeg");
+    DownloadService::instance().setDeadlineMs(reply.endless ? 20000 : 600);
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list,
+            {{"a.jpg", server.url("/pics/hostile.jpg"), ""}, {"b.jpg", server.url("/pics/good.jpg"), ""}});
+    MarkRecorder recorder(list);
+    clickSave(w, folder.path());
+    // The run goes on with the next picture either way.
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{mark, "√"}), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 2000);
+    if (mark == "√")
+        QCOMPARE(fileBytes(folder.filePath("a.jpg")), reply.body);
+    else
+        QVERIFY(!QFile::exists(folder.filePath("a.jpg")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), mark == "√" ? 2 : 1);
+    const QStringList marks = recorder.of(0);
+    if (!progress.isEmpty()) {
+        QCOMPARE(marks.first(), QStringLiteral("..."));
+        QVERIFY2(marks.size() >= 3, qPrintable(marks.join(',')));
+        QVERIFY2(marks[marks.size() - 2].endsWith(progress), qPrintable(marks.join(',')));
+    }
+}
+
+// A disk that fills up must not put short files in place of good ones.
+void FetcherTest::fullDiskLeavesTheOldFile() {
+    QTemporaryDir folder;
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder.path()}) != 0)
+        QSKIP("cannot mount a small tmpfs here");
+    auto unmount = qScopeGuard([&] { QProcess::execute("umount", {folder.path()}); });
+    const QByteArray good = pictureBytes(1000, 'g');
+    {
+        QFile old(folder.filePath("a.jpg"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(good), qint64(good.size()));
+        QVERIFY(old.flush());
+        old.close();
+        QFile filler(folder.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(4096, 'f')) > 0) {
+        }
+    }
+    server.serve("/pics/small.jpg", pictureBytes(3000, 'n'), "image/jpeg");
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list,
+            {{"a.jpg", server.url("/pics/small.jpg"), ""}, {"b.jpg", server.url("/pics/small.jpg"), ""}});
+    clickSave(w, folder.path());
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"X", "X"}), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 2000);
+    QCOMPARE(fileBytes(folder.filePath("a.jpg")), good);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.jpg", "filler"}));
+}
+
 void FetcherTest::notificationsLowerTheCounterOnce() {
     server.serve("/pics/1.jpg", pictureBytes(100, 'c'), "image/jpeg");
     QTemporaryDir folder;
@@ -566,8 +684,7 @@ void FetcherTest::saveFolderSurvivesCloseAndReopen() {
     control<QLineEdit>(w, "编辑框_保存图片的文件夹")->setText(QStringLiteral("/home/seller/宝贝图片/"));
     w->close();
     settle();
-    QCOMPARE(QSettings(FetcherSettingsFile(), QSettings::IniFormat).value("PZ/LJ").toString(),
-             QStringLiteral("/home/seller/宝贝图片/"));
+    QCOMPARE(iniBytes(), "[PZ]\r\nLJ=" + gbk(QStringLiteral("/home/seller/宝贝图片/")) + "\r\n");
     w = openFetcher();
     QCOMPARE(control<QLineEdit>(w, "编辑框_保存图片的文件夹")->text(),
              QStringLiteral("/home/seller/宝贝图片/"));
@@ -575,10 +692,33 @@ void FetcherTest::saveFolderSurvivesCloseAndReopen() {
     control<QLineEdit>(w, "编辑框_保存图片的文件夹")->clear();
     w->close();
     settle();
-    const QSettings ini(FetcherSettingsFile(), QSettings::IniFormat);
-    QVERIFY(ini.contains("PZ/LJ"));
-    QCOMPARE(ini.value("PZ/LJ").toString(), QString());
+    QCOMPARE(iniBytes(), QByteArray("[PZ]\r\nLJ=\r\n"));
     QCOMPARE(control<QLineEdit>(openFetcher(), "编辑框_保存图片的文件夹")->text(), QString());
+}
+
+void FetcherTest::windowsFoldersComeBackAsWritten_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("backslash p and s") << R"(D:\pics\shop\)";
+    QTest::newRow("backslash n and t") << R"(D:\new\taobao\)";
+    QTest::newRow("comma and space") << R"(D:\pics, new\)";
+    QTest::newRow("chinese") << R"(D:\宝贝图片\)";
+}
+
+void FetcherTest::windowsFoldersComeBackAsWritten() {
+    QFETCH(QString, folder);
+    // As a Windows program leaves the file: GBK, plain key=value, another section beside it.
+    const QByteArray written =
+        "[effects]\r\nscreenshotProgram=a.exe\r\n\r\n[PZ]\r\nLJ=" + gbk(folder) + "\r\n";
+    QFile ini(FetcherSettingsFile());
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(written);
+    ini.close();
+    auto* w = openFetcher();
+    QCOMPARE(control<QLineEdit>(w, "编辑框_保存图片的文件夹")->text(), folder);
+    w->close();
+    settle();
+    QCOMPARE(iniBytes(), written);
+    QCOMPARE(control<QLineEdit>(openFetcher(), "编辑框_保存图片的文件夹")->text(), folder);
 }
 
 void FetcherTest::formatByteSize_data() {
@@ -618,56 +758,6 @@ void FetcherTest::downloadPercent() {
     QFETCH(qint64, total);
     QFETCH(int, percent);
     QCOMPARE(DownloadPercent(received, total), percent);
-}
-
-// Not a timed test: run with VANTRELO_BENCHMARK=1 to print the figures.
-void FetcherTest::benchmarkFortyPictures() {
-    if (qEnvironmentVariableIsEmpty("VANTRELO_BENCHMARK")) QSKIP("set VANTRELO_BENCHMARK=1 to run");
-    constexpr int pictures = 40;
-    for (int i = 1; i <= pictures; ++i)
-        server.serve(QString("/pics/%1.jpg").arg(i), pictureBytes(60000, 'p'), "image/jpeg");
-
-    // The transfers alone: one after the other, each started as soon as the one before ended.
-    QTemporaryDir plain;
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 1; i <= pictures; ++i) {
-        bool done = false;
-        QEventLoop loop;
-        DownloadTransfer::Settings settings;
-        settings.sourceUrl = server.url(QString("/pics/%1.jpg").arg(i));
-        settings.targetFile = plain.filePath(QString("%1.jpg").arg(i));
-        settings.onEvent = [&](int type, qint64, int) {
-            if (type == DownloadTransfer::Finished || type == DownloadTransfer::Failed) {
-                done = true;
-                loop.quit();
-            }
-        };
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        const auto transfer = DownloadService::instance().start(settings);
-        if (!done) loop.exec();
-        QVERIFY(done);
-    }
-    const qint64 transfersMs = clock.elapsed();
-
-    // The same pictures through the save run with its wait steps.
-    QTemporaryDir folder;
-    auto* w = openFetcher();
-    auto* list = control<QTreeWidget>(w, "超级列表框2");
-    QList<QStringList> rows;
-    for (int i = 1; i <= pictures; ++i)
-        rows << QStringList{QString("%1.jpg").arg(i), server.url(QString("/pics/%1.jpg").arg(i)), ""};
-    setRows(list, rows);
-    clock.restart();
-    clickSave(w, folder.path());
-    QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 60000);
-    const qint64 runMs = clock.elapsed();
-    QCOMPARE(column(list, 2), QStringList(pictures, "√"));
-    qInfo(
-        "40 pictures of 60000 bytes: transfers alone %lld ms (%.1f ms each); save run %lld ms (%.1f ms each, "
-        "%.1f ms of waiting per picture)",
-        transfersMs, transfersMs / double(pictures), runMs, runMs / double(pictures),
-        (runMs - transfersMs) / double(pictures));
 }
 
 void FetcherTest::replacerFourSteps() {

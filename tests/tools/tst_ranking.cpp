@@ -361,7 +361,7 @@ void RankingTest::listEvents() {
     const QPoint at = view->visualItemRect(first).center();
     QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
     QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &menu);
     QCOMPARE(env.openedUrls.size(), 2);
     QCOMPARE(env.openedUrls.last(), first->text(1));

@@ -13,9 +13,19 @@ Recorder& recorder() {
 }
 }  // namespace
 
-void openUrl(const QString& address) {
-    if (recorder().openUrl) return recorder().openUrl(address);
-    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+bool openUrl(const QString& address) {
+    QString text = address.trimmed();
+    if (text.startsWith(QLatin1String("//"))) text.prepend(QLatin1String("https:"));
+    const QUrl url(text);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty())
+        return false;
+    if (recorder().openUrl)
+        recorder().openUrl(text);
+    else
+        QDesktopServices::openUrl(url);
+    return true;
 }
 
 bool startProgram(const QString& program, const QStringList& arguments) {

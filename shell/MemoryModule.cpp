@@ -88,7 +88,9 @@ struct Headers {
     std::uint32_t sizeOfImage = 0;
     std::uint64_t imageBase = 0;
     std::uint64_t sectionTable = 0;  // offset of the first section header
-    std::uint64_t headerBytes = 0;   // DOS header through the section table
+    // DOS header through the section table, and all of the optional header the checks read
+    // even where SizeOfOptionalHeader says it is shorter: every byte the checks covered.
+    std::uint64_t headerBytes = 0;
     std::array<DataDirectory, 16> directories{};
 };
 
@@ -128,7 +130,8 @@ std::optional<Headers> readHeaders(const Bytes& b) {
         h.directories[i].size = *b.read<std::uint32_t>(optional + directoriesOffset + 8 * i + 4);
     }
     h.sectionTable = optional + optionalSize;
-    h.headerBytes = h.sectionTable + sectionHeaderSize * h.sectionCount;
+    h.headerBytes =
+        std::max(h.sectionTable + sectionHeaderSize * h.sectionCount, optional + directoriesOffset + 16 * 8);
     if (!b.contains(0, h.headerBytes)) return std::nullopt;
     return h;
 }
@@ -161,8 +164,9 @@ std::uintptr_t AllocateImage(std::uint64_t preferredBase, std::size_t size) {
 
 void ReleaseImage(std::uintptr_t base) { VirtualMemory::VirtualFree(base, 0, VirtualMemory::MemRelease); }
 
-// False for a block that leaves the directory or an entry that leaves the image. The walk
-// ends at a block of page 0 or at the directory's end, whichever comes first.
+// False for a block that leaves the directory or an entry that leaves the image or lands in
+// the headers, which were checked before. The walk ends at a block of page 0 or at the
+// directory's end, whichever comes first.
 bool ApplyRelocations(const Bytes& image, const Headers& h, std::uintptr_t base) {
     const std::uint64_t delta = static_cast<std::uint64_t>(base) - h.imageBase;
     const DataDirectory dir = h.directories[relocationDirectory];
@@ -176,7 +180,10 @@ bool ApplyRelocations(const Bytes& image, const Headers& h, std::uintptr_t base)
         for (std::uint64_t e = 0; e < (blockSize - 8) / 2; ++e) {
             const std::uint16_t entry = *image.read<std::uint16_t>(block + 8 + 2 * e);
             const std::uint64_t target = std::uint64_t(page) + (entry & 0xFFF);
-            switch (entry >> 12) {
+            const unsigned type = entry >> 12;
+            if ((type == relocationHighLow || type == relocationDir64) && target < h.headerBytes)
+                return false;
+            switch (type) {
                 case relocationHighLow: {
                     const auto value = image.read<std::uint32_t>(target);
                     if (!value || !image.write<std::uint32_t>(target, *value + std::uint32_t(delta)))
@@ -250,12 +257,17 @@ bool ResolveImports(const Bytes& image, const Headers& h, ImportResolver resolve
     return true;
 }
 
-std::uintptr_t MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t resolverValue,
-                        std::size_t& mappedSize) {
+struct Mapped {
+    std::uintptr_t base = 0;
+    std::size_t size = 0;
+    std::uintptr_t detachEntry = 0;  // the entry point that was attached; 0: none
+};
+
+Mapped MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t resolverValue) {
     const Bytes file{reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData())),
                      static_cast<std::uint64_t>(bytes.size())};
     const std::optional<Headers> h = readHeaders(file);
-    if (!h || !(h->characteristics & executableImage) || h->sectionAlignment == 0) return 0;
+    if (!h || !(h->characteristics & executableImage) || h->sectionAlignment == 0) return {};
 
     std::uint64_t imageSize = h->sizeOfImage;
     for (std::uint64_t i = 0; i < h->sectionCount; ++i) {
@@ -263,14 +275,16 @@ std::uintptr_t MapImage(const QByteArray& bytes, ImportResolver resolver, std::u
         const std::uint64_t end = AlignUp(
             std::uint64_t(s.virtualAddress) + std::max(s.virtualSize, s.rawSize), h->sectionAlignment);
         imageSize = std::max(imageSize, end);
-        if (s.rawSize > 0 && s.virtualAddress != 0 && !file.contains(s.rawPointer, s.rawSize)) return 0;
+        if (s.rawSize > 0 && s.virtualAddress != 0 && !file.contains(s.rawPointer, s.rawSize)) return {};
+        // A section over the headers would change them after they were checked.
+        if ((s.rawSize > 0 || s.virtualSize > 0) && s.virtualAddress < h->headerBytes) return {};
     }
-    if (imageSize == 0 || imageSize > SIZE_MAX || h->headerBytes > imageSize) return 0;
+    if (imageSize == 0 || imageSize > SIZE_MAX || h->headerBytes > imageSize) return {};
     // A DLL for another processor cannot have its entry point run.
-    if ((h->characteristics & dllImage) && h->entryPoint != 0 && !runsEntryPoint(*h, imageSize)) return 0;
+    if ((h->characteristics & dllImage) && h->entryPoint != 0 && !runsEntryPoint(*h, imageSize)) return {};
 
     const std::uintptr_t base = AllocateImage(h->imageBase, static_cast<std::size_t>(imageSize));
-    if (base == 0) return 0;
+    if (base == 0) return {};
     const Bytes image{reinterpret_cast<unsigned char*>(base), imageSize};
     std::memcpy(image.data, file.data, h->headerBytes);
     for (std::uint64_t i = 0; i < h->sectionCount; ++i) {
@@ -281,31 +295,32 @@ std::uintptr_t MapImage(const QByteArray& bytes, ImportResolver resolver, std::u
 
     if (h->directories[relocationDirectory].size > 0 && !ApplyRelocations(image, *h, base)) {
         ReleaseImage(base);
-        return 0;
+        return {};
     }
     if (h->directories[importDirectory].address >= 1 && !ResolveImports(image, *h, resolver, resolverValue)) {
         ReleaseImage(base);
-        return 0;
+        return {};
     }
+    std::uintptr_t entry = 0;
     if (runsEntryPoint(*h, imageSize)) {
-        const std::uintptr_t entry = base + h->entryPoint;
+        entry = base + h->entryPoint;
         // The entry point answers a BOOL: only its low 32 bits are meaningful.
         if (static_cast<std::uint32_t>(CallByAddress(entry, {base, processAttach, 0})) == 0) {
             CallByAddress(entry, {base, processDetach, 0});
             ReleaseImage(base);
-            return 0;
+            return {};
         }
     }
-    mappedSize = static_cast<std::size_t>(imageSize);
-    return base;
+    return {base, static_cast<std::size_t>(imageSize), entry};
 }
 
-bool UnloadImage(std::uintptr_t base, std::size_t size) {
-    const Bytes image{reinterpret_cast<unsigned char*>(base), size};
-    const std::optional<Headers> h = readHeaders(image);
-    if (!h) return false;
-    if (runsEntryPoint(*h, size)) CallByAddress(base + h->entryPoint, {base, processDetach, 0});
-    return VirtualMemory::VirtualFree(base, 0, VirtualMemory::MemRelease);
+// The detach goes to the entry point that was attached, whatever the image has since
+// written into its own headers.
+bool UnloadImage(const Mapped& mapped) {
+    const Bytes image{reinterpret_cast<unsigned char*>(mapped.base), mapped.size};
+    if (!readHeaders(image)) return false;
+    if (mapped.detachEntry != 0) CallByAddress(mapped.detachEntry, {mapped.base, processDetach, 0});
+    return VirtualMemory::VirtualFree(mapped.base, 0, VirtualMemory::MemRelease);
 }
 
 // "12" is an ordinal, "012", "+12" and " 12" are names.
@@ -324,16 +339,18 @@ MemoryModule::~MemoryModule() { Free(); }
 
 bool MemoryModule::Load(const QByteArray& image, ImportResolver resolver, std::uintptr_t resolverValue) {
     if (m_base != 0) Free();
-    std::size_t size = 0;
-    m_base = MapImage(image, resolver, resolverValue, size);
-    m_size = size;
+    const Mapped mapped = MapImage(image, resolver, resolverValue);
+    m_base = mapped.base;
+    m_size = mapped.size;
+    m_detachEntry = mapped.detachEntry;
     return m_base != 0;
 }
 
 bool MemoryModule::Free() {
-    if (m_base != 0 && UnloadImage(m_base, m_size)) {
+    if (m_base != 0 && UnloadImage({m_base, m_size, m_detachEntry})) {
         m_base = 0;
         m_size = 0;
+        m_detachEntry = 0;
     }
     return m_base == 0;
 }
@@ -370,12 +387,14 @@ std::uintptr_t MemoryModule::FindExport(const char* name) const {
         return index >= 0 && index < functionCount ? function(std::uint64_t(index)) : 0;
     }
 
-    // The names are read as texts lying one after another from the first name on.
+    // The names are read as texts lying one after another from the first name on, no further
+    // than the directory's own size: a crafted count cannot walk the whole image.
     const std::optional<std::uint32_t> firstName = image.read<std::uint32_t>(names);
-    if (nameCount == 0 || !firstName) return 0;
-    std::uint64_t at = *firstName;
+    if (nameCount == 0 || !firstName || *firstName >= m_size) return 0;
+    const Bytes nameTexts{image.data + *firstName, std::min<std::uint64_t>(dir.size, m_size - *firstName)};
+    std::uint64_t at = 0;
     for (std::uint64_t i = 0; i < nameCount; ++i) {
-        const char* text = image.text(at);
+        const char* text = nameTexts.text(at);
         const std::optional<std::uint16_t> index = image.read<std::uint16_t>(nameOrdinals + 2 * i);
         if (!text || !index) return 0;
         if (*index < functionCount && std::strcmp(text, name) == 0)

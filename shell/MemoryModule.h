@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -38,4 +37,5 @@ public:
 private:
     std::uintptr_t m_base = 0;
     std::size_t m_size = 0;
+    std::uintptr_t m_detachEntry = 0;
 };

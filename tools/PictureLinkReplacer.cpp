@@ -117,12 +117,14 @@ void PictureLinkReplacer::ReplaceLocalPathsWithUrls() {
     const QString folder = choosePictureFolder(this);
     if (folder.isEmpty()) return;
     ui->编辑框_目录名称1->setText(folder);
+    const QString prefix = ui->编辑框_目录名称1->text();
     QString code = BoxText::get(ui->编辑框3);
     for (int i = 0; i < ui->超级列表框3->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* pair = ui->超级列表框3->topLevelItem(i);
-        code.replace(ui->编辑框_目录名称1->text() + pair->text(1), pair->text(0), Qt::CaseSensitive);
-        BoxText::set(ui->编辑框3, code);
+        code.replace(prefix + pair->text(1), pair->text(0), Qt::CaseSensitive);
     }
+    // No events run between the rows, so one write shows the seller the same result.
+    BoxText::set(ui->编辑框3, code);
     MessageBox::show(QStringLiteral("恭喜您！已完成4/4，替换成功！请点击右侧  复制 即可！  "));
 }
 

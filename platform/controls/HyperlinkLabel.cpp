@@ -11,7 +11,7 @@ HyperlinkLabel::HyperlinkLabel(QWidget* parent) : QLabel(parent) {
 
 void HyperlinkLabel::activate() {
     emit clicked();
-    if (!m_address.isEmpty()) Shell::openUrl(m_address);
+    Shell::openUrl(m_address);
 }
 
 void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QTest>
-
 #include <cstring>
 
 #include "TestMain.h"
@@ -117,6 +116,48 @@ QByteArray pe32Image() {
     return b;
 }
 
+#if defined(__x86_64__) || defined(_M_X64)
+// A PE32+ DLL for this processor with two entry routines that each store the reason they
+// are called with: the first at 0x1000 (the image's entry point) into `entryReason`, the
+// other at 0x1020 into `otherReason`.
+std::int32_t entryReason, otherReason;
+QByteArray dll64Image() {
+    QByteArray b(0x200 + 0x200, '\0');
+    put(b, 0, 0x5A4D, 2);
+    put(b, 0x3C, 0x40, 4);
+    put(b, 0x40, 0x00004550, 4);
+    put(b, 0x44, 0x8664, 2);
+    put(b, 0x46, 1, 2);
+    put(b, 0x54, 240, 2);
+    put(b, 0x56, 0x2002, 2);  // executable DLL
+    const qsizetype o = 0x58;
+    put(b, o, 0x20B, 2);
+    put(b, o + 16, 0x1000, 4);
+    put(b, o + 24, 0x7F3000000000, 8);
+    put(b, o + 32, 0x1000, 4);
+    put(b, o + 36, 0x200, 4);
+    put(b, o + 56, 0x2000, 4);
+    put(b, o + 60, 0x200, 4);
+    put(b, o + 108, 16, 4);
+    const qsizetype s = o + 240;
+    std::memcpy(b.data() + s, ".text", 5);
+    put(b, s + 8, 0x1000, 4);
+    put(b, s + 12, 0x1000, 4);
+    put(b, s + 16, 0x200, 4);
+    put(b, s + 20, 0x200, 4);
+    auto routine = [&b](qsizetype at, std::int32_t* store) {
+        // mov rax, store; mov [rax], edx; mov eax, 1; ret
+        const QByteArray code =
+            QByteArray::fromHex("48B8") + QByteArray(8, '\0') + QByteArray::fromHex("8910B801000000C3");
+        std::memcpy(b.data() + at, code.constData(), code.size());
+        put(b, at + 2, quint64(reinterpret_cast<std::uintptr_t>(store)), 8);
+    };
+    routine(0x200, &entryReason);
+    routine(0x220, &otherReason);
+    return b;
+}
+#endif
+
 QStringList resolved;
 std::uintptr_t VANTRELO_WINAPI recordImport(const char* library, const char* function, std::uintptr_t value) {
     resolved << QStringLiteral("%1 %2 %3").arg(library, function).arg(value);
@@ -164,6 +205,12 @@ private slots:
     void mapsPe32Images();
     void findsExportsByNameAndOrdinal_data();
     void findsExportsByNameAndOrdinal();
+    void exportNamesEndWithTheirDirectory_data();
+    void exportNamesEndWithTheirDirectory();
+    void refusesWritesIntoTheHeaders_data();
+    void refusesWritesIntoTheHeaders();
+    void mapsEveryHeaderByteItChecked();
+    void detachGoesToTheAttachedEntryPoint();
     void windowSkinReachesTheKit_data();
     void windowSkinReachesTheKit();
     void windowsApplyTheirSkinWhenCreated();
@@ -421,6 +468,89 @@ void MemoryModuleTest::findsExportsByNameAndOrdinal() {
     MemoryModule m;
     QVERIFY(m.Load(pe32Image(), &recordImport, 0));
     QCOMPARE(m.FindExport(name.constData()), rva ? m.Handle() + rva : 0);
+}
+
+void MemoryModuleTest::exportNamesEndWithTheirDirectory_data() {
+    QTest::addColumn<quint32>("directorySize");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("rva");
+    // The names "012" and "Alfa" take the directory's first nine bytes from the first name on.
+    QTest::newRow("both names inside") << 9u << QByteArray("Alfa") << 0x1000;
+    QTest::newRow("second name past the size") << 8u << QByteArray("Alfa") << 0;
+    QTest::newRow("first name inside") << 8u << QByteArray("012") << 0x1004;
+    QTest::newRow("ordinals need no names") << 1u << QByteArray("6") << 0x1004;
+}
+
+void MemoryModuleTest::exportNamesEndWithTheirDirectory() {
+    QFETCH(quint32, directorySize);
+    QFETCH(QByteArray, name);
+    QFETCH(int, rva);
+    QByteArray image = pe32Image();
+    put(image, 0x58 + 100, directorySize, 4);
+    MemoryModule m;
+    QVERIFY(m.Load(image, &recordImport, 0));
+    QCOMPARE(m.FindExport(name.constData()), rva ? m.Handle() + rva : 0);
+}
+
+void MemoryModuleTest::refusesWritesIntoTheHeaders_data() {
+    QTest::addColumn<QByteArray>("image");
+    auto changed = [](auto change) {
+        QByteArray b = pe32Image();
+        change(b);
+        return b;
+    };
+    // A second section after the first one's header, at 0x160.
+    auto addSection = [](QByteArray& b, quint32 virtualAddress, quint32 virtualSize, quint32 rawSize) {
+        put(b, 0x46, 2, 2);
+        put(b, 0x160 + 8, virtualSize, 4);
+        put(b, 0x160 + 12, virtualAddress, 4);
+        put(b, 0x160 + 16, rawSize, 4);
+        put(b, 0x160 + 20, 0x200, 4);
+    };
+    QTest::newRow("raw data over the optional header")
+        << changed([&](QByteArray& b) { addSection(b, 0x80, 0x20, 0x20); });
+    QTest::newRow("zero-filled section over the section table")
+        << changed([&](QByteArray& b) { addSection(b, 0x100, 0x100, 0); });
+    QTest::newRow("relocation into the DOS header")
+        << changed([](QByteArray& b) { put(b, 0x200 + 0x200, 0x10, 4); });
+}
+
+void MemoryModuleTest::refusesWritesIntoTheHeaders() {
+    QFETCH(QByteArray, image);
+    QVERIFY(MemoryModule().Load(pe32Image(), &recordImport, 0));
+    MemoryModule m;
+    QVERIFY(!m.Load(image, &recordImport, 0));
+    QCOMPARE(m.Handle(), std::uintptr_t(0));
+}
+
+void MemoryModuleTest::mapsEveryHeaderByteItChecked() {
+    // An optional header that says it ends after two data directories: the section table
+    // follows there, while the sixteen directories the checks read stay part of the headers.
+    QByteArray image = pe32Image();
+    put(image, 0x54, 96 + 2 * 8, 2);
+    std::memmove(image.data() + 0x58 + 112, image.constData() + 0x138, 40);
+    put(image, 0x128, 0xA5A5A5A5, 4);  // the last directory, unused
+    MemoryModule m;
+    QVERIFY(m.Load(image, &recordImport, 0));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(m.Handle()), 0x138), image.left(0x138));
+    QCOMPARE(m.FindExport("Alfa"), m.Handle() + 0x1000);
+}
+
+void MemoryModuleTest::detachGoesToTheAttachedEntryPoint() {
+#if defined(__x86_64__) || defined(_M_X64)
+    entryReason = otherReason = -1;
+    MemoryModule m;
+    QVERIFY(m.Load(dll64Image()));
+    QCOMPARE(entryReason, 1);  // process attach
+    // The image rewrites its own entry point field once it runs.
+    const quint32 other = 0x1020;
+    std::memcpy(reinterpret_cast<char*>(m.Handle()) + 0x58 + 16, &other, 4);
+    QVERIFY(m.Free());
+    QCOMPARE(entryReason, 0);  // process detach
+    QCOMPARE(otherReason, -1);
+#else
+    QSKIP("needs an x86-64 host");
+#endif
 }
 
 void MemoryModuleTest::windowSkinReachesTheKit_data() {

@@ -1,6 +1,10 @@
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestEnvironment.h"
@@ -12,6 +16,7 @@
 #include "shell/Addresses.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
+#include "tools/PictureLinkReplacer.h"
 
 namespace {
 const QString generated = QStringLiteral("生成成功！并已经复制到剪切板！");
@@ -103,6 +108,7 @@ private slots:
     void shopIdNotFound_data();
     void shopIdNotFound();
     void cutoutAdvertOpensServicePage();
+    void replacerWritesTheCodeOnce();
 
 private:
     static QWidget* open(const char* id) { return WindowRegistry::instance().open(QString::fromLatin1(id)); }
@@ -372,6 +378,30 @@ void LinkToolsTest::cutoutAdvertOpensServicePage() {
     QCOMPARE(w->windowTitle(), "为图片抠图");
     QTest::mouseClick(control<PictureBox>(w, "图片框1"), Qt::LeftButton);
     QCOMPARE(env.openedUrls, QStringList{Addresses::of("tools.cutoutService")});
+}
+
+void LinkToolsTest::replacerWritesTheCodeOnce() {
+    QTemporaryDir folder;
+    for (const char* name : {"1.jpg", "2.jpg", "3.jpg"})
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    const QString prefix = QDir::toNativeSeparators(folder.path()) + QDir::separator();
+    auto* w = WindowRegistry::instance().open<PictureLinkReplacer>();
+    // The first address is the second file's path: rows apply in order, each to what the
+    // rows before it left.
+    control<CodeBox>(w, "编辑框1")->setText(prefix + "2.jpg\r\nhttp://p/b.jpg\r\nhttp://p/c.jpg");
+    click(w, "按钮2");
+    env.dialogAnswers << folder.path() << folder.path();
+    click(w, "按钮10");
+    auto* code = control<CodeBox>(w, "编辑框3");
+    code->setText("<img src=\"" + prefix + "1.jpg\"><img src=\"" + prefix + "3.jpg\">");
+    QSignalSpy writes(code, &QPlainTextEdit::textChanged);
+    code->setText(code->text() + " ");
+    const qsizetype oneWrite = writes.size();
+    QVERIFY(oneWrite > 0);
+    writes.clear();
+    click(w, "按钮3");
+    QCOMPARE(code->text(), QString("<img src=\"http://p/b.jpg\"><img src=\"http://p/c.jpg\"> "));
+    QCOMPARE(writes.size(), oneWrite);
 }
 
 VANTRELO_TEST_MAIN(LinkToolsTest)

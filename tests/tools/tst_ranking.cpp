@@ -75,6 +75,10 @@ private slots:
     void keywordChangeEmptiesOnlyFirstList();
     void listEvents_data();
     void listEvents();
+    void itemLinksOpenOnlyAsWebAddresses_data();
+    void itemLinksOpenOnlyAsWebAddresses();
+    void ownerAndTitleCutWhereTheIdsStand_data();
+    void ownerAndTitleCutWhereTheIdsStand();
     void settingsAndMarkerPanels();
     void pageTextTools();
 
@@ -362,6 +366,89 @@ void RankingTest::listEvents() {
     QCOMPARE(env.openedUrls.size(), 2);
     QCOMPARE(env.openedUrls.last(), first->text(1));
     QCOMPARE(env.openedUrls.last(), server.url(searchPath(0)));
+}
+
+void RankingTest::itemLinksOpenOnlyAsWebAddresses_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("http") << "http://item.taobao.com/item.htm?id=1"
+                          << QStringList{"http://item.taobao.com/item.htm?id=1"};
+    QTest::newRow("protocol-relative, as pages write them")
+        << "//item.taobao.com/item.htm?id=2" << QStringList{"https://item.taobao.com/item.htm?id=2"};
+    QTest::newRow("local file") << "file:///etc/passwd" << QStringList{};
+    QTest::newRow("script") << "javascript:alert(1)" << QStringList{};
+    QTest::newRow("bare path") << "/usr/bin/xterm" << QStringList{};
+}
+
+void RankingTest::itemLinksOpenOnlyAsWebAddresses() {
+    QFETCH(QString, link);
+    QFETCH(QStringList, opened);
+    server.serve(searchPath(0), page("page-a.html"));
+    auto* w = openWindow();
+    box(w, "编辑框22")->setText("1");
+    click(w, "按钮1");
+    w->show();
+    auto* view = list(w, "超级列表框1");
+    QTreeWidgetItem* first = view->topLevelItem(0);
+    first->setText(SearchRankQuery::LinkColumn, link);
+    const QPoint at = view->visualItemRect(first).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(env.openedUrls, opened);
+}
+
+void RankingTest::ownerAndTitleCutWhereTheIdsStand_data() {
+    QTest::addColumn<QString>("ownerLeft");
+    QTest::addColumn<QString>("ownerRight");
+    QTest::addColumn<QStringList>("owners");
+    // Shop ids 12, 112, 2, 12, 7, 9. An id also matches inside a longer one ("12=" in
+    // "112="), and a second left marker before the right one moves the piece's start.
+    QTest::newRow("one-character marker") << "="
+                                          << ";" << QStringList{"Big", "Big", "Big", "Big", "==Z", "Nine"};
+    QTest::newRow("two-character marker") << "=="
+                                          << ";" << QStringList{"", "", "", "", "=Z", ""};
+    const QString toFirstStop = "][item:55][shop:2][item:5][shop:12][item:6]";
+    QTest::newRow("no left marker") << ""
+                                    << ";" << QStringList{toFirstStop,
+                                                          toFirstStop,
+                                                          toFirstStop,
+                                                          toFirstStop,
+                                                          "][item:8][shop:9][item:9] 112=Big",
+                                                          "] 112=Big"};
+    QTest::newRow("no right marker") << "="
+                                     << "" << QStringList{"", "", "", "", "", ""};
+}
+
+void RankingTest::ownerAndTitleCutWhereTheIdsStand() {
+    QFETCH(QString, ownerLeft);
+    QFETCH(QString, ownerRight);
+    QFETCH(QStringList, owners);
+    const QString text = QStringLiteral(
+        "[shop:12][item:5][shop:112][item:55][shop:2][item:5][shop:12][item:6];[shop:7][item:8]"
+        "[shop:9][item:9] 112=Big; 12=Twelve; 2=Two; 9=x9=Nine; 7===Z; 55#T55; 5#T5; 6#; 9#9#; 8#");
+    server.serve("/search", text.toUtf8(), "text/html; charset=utf-8");
+    auto* w = openWindow();
+    box(w, "编辑框22")->setText("1");
+    box(w, "编辑框8")->setText("nobody");
+    box(w, "编辑框_左边内容")->setText("[shop:");
+    box(w, "编辑框_右边内容")->setText("]");
+    box(w, "编辑框_左边内容2")->setText("[item:");
+    box(w, "编辑框_右边内容2")->setText("]");
+    box(w, "编辑框_左边内容1")->setText(ownerLeft);
+    box(w, "编辑框_右边内容1")->setText(ownerRight);
+    box(w, "编辑框_左边内容3")->setText("#");
+    box(w, "编辑框_右边内容3")->setText(";");
+    click(w, "按钮1");
+    auto* all = list(w, "超级列表框1");
+    QStringList cutOwners, cutTitles;
+    for (int i = 0; i < all->topLevelItemCount(); ++i) {
+        cutOwners << all->topLevelItem(i)->text(SearchRankQuery::OwnerColumn);
+        cutTitles << all->topLevelItem(i)->text(SearchRankQuery::TitleColumn);
+    }
+    QCOMPARE(cutOwners, owners);
+    // Items 5, 55, 5, 6, 8, 9: "5#" first stands inside "55#", a right marker at once or a
+    // second left marker right before it gives an empty title, no right marker gives none.
+    QCOMPARE(cutTitles, (QStringList{"T55", "T55", "T55", "", "", ""}));
 }
 
 void RankingTest::settingsAndMarkerPanels() {

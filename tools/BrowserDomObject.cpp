@@ -293,7 +293,16 @@ QVariant answerOf(QWebEnginePage* page, const QString& script) {
         QObject::connect(page, &QObject::destroyed, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    if (!answer->done && owner) owner->setProperty(stalledProperty, true);
+    if (!answer->done && owner && !owner->property(stalledProperty).toBool()) {
+        owner->setProperty(stalledProperty, true);
+        // A page whose renderer ended never sends the late answer.
+        QObject::connect(
+            owner, &QWebEnginePage::renderProcessTerminated, owner,
+            [owner] {
+                if (owner) owner->setProperty(stalledProperty, QVariant());
+            },
+            Qt::SingleShotConnection);
+    }
     return answer->value;
 }
 
@@ -404,7 +413,8 @@ int BrowserDomObject::findFirst(const QList<BrowserDomObject>& objects, const QS
         const QVariant found =
             bridgeAnswer(page, {QStringLiteral("find"), 0, QString(),
                                 QJsonArray{refs, QJsonArray::fromStringList(members), text}, QString()});
-        if (const int position = found.toMap().value(QStringLiteral("v")).toInt(); position > 0) return int(start) + position;
+        if (const int position = found.toMap().value(QStringLiteral("v")).toInt(); position > 0)
+            return int(start) + position;
         start = end;
     }
     return 0;

@@ -6,8 +6,10 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QTimer>
+#include <QUrl>
 #include <QWebEngineView>
 #include <QWidget>
+#include <limits>
 
 #include "common/BoxText.h"
 #include "common/TextRoutines.h"
@@ -28,6 +30,17 @@ QList<QWidget*> childWindows(QWidget* parent) {
 
 QString S(const char* latin1) { return QString::fromLatin1(latin1); }
 
+// A number text as an int; nothing when it does not fit.
+std::optional<int> intFrom(const QString& text) {
+    const qint64 value = boxInteger(text);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
+}
+
+// A 1-based position as the page counts, from 0; computed wide, so no position overflows.
+qint64 fromZero(int position) { return qint64(position) - 1; }
+
 // The picture the page's copy handed back: a data address or the picture's own address.
 QImage pictureFrom(const QVariant& copied) {
     const QString source = copied.typeId() == QMetaType::QString ? copied.toString() : QString();
@@ -39,7 +52,8 @@ QImage pictureFrom(const QVariant& copied) {
         return QImage::fromData(base64 ? QByteArray::fromBase64(payload)
                                        : QByteArray::fromPercentEncoding(payload));
     }
-    if (source.startsWith(QStringLiteral("http"), Qt::CaseInsensitive))
+    const QString scheme = QUrl(source).scheme();
+    if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https"))
         return QImage::fromData(Http::get(source));
     return {};
 }
@@ -67,6 +81,7 @@ bool BrowserDocument::Attach(const std::optional<BrowserDomObject>& document,
     }
     if (window) {
         m_browserWindow = *window;
+        m_windowGiven = *window != nullptr;
         return DocumentFromWindow(*window, m_document);
     }
     return false;
@@ -100,14 +115,16 @@ void BrowserDocument::SetDocument(BrowserDomObject document) {
 }
 
 void BrowserDocument::IndexElements() {
-    const BrowserDomObject all = m_document.object(QStringLiteral("body")).object(QStringLiteral("all"));
-    if (all.isEmpty()) return;
+    // One script call for the whole document: a page of thousands of elements binds at once.
+    static const std::pair<const char*, ElementList> byTag[] = {
+        {"table", Tables}, {"select", Selects}, {"textarea", Textareas}, {"a", Links},
+        {"div", Divs},     {"form", Forms},     {"img", Images},         {"SPAN", Spans},
+    };
+    QStringList tagNames;
+    for (const auto& entry : byTag) tagNames << QString::fromLatin1(entry.first);
+    const BrowserDomObject::Index index = m_document.indexElements(tagNames);
 
-    const BrowserDomObject inputs = all.callObject(QStringLiteral("tags"), {QStringLiteral("input")});
-    const int inputCount = inputs.get(QStringLiteral("length")).toInt();
-    for (int i = 1; i <= inputCount; ++i) {
-        const BrowserDomObject element = inputs.callObject(QStringLiteral("item"), {i - 1});
-        const QString type = element.text(QStringLiteral("type"));
+    for (const auto& [element, type] : index.inputs) {
         if (type == QStringLiteral("button") || type == QStringLiteral("submit") ||
             type == QStringLiteral("reset"))
             m_lists[Buttons] << element;
@@ -123,18 +140,8 @@ void BrowserDocument::IndexElements() {
         else if (type == QStringLiteral("image"))
             m_lists[Images] << element;
     }
-
-    static const std::pair<const char*, ElementList> byTag[] = {
-        {"table", Tables}, {"select", Selects}, {"textarea", Textareas}, {"a", Links},
-        {"div", Divs},     {"form", Forms},     {"img", Images},         {"SPAN", Spans},
-    };
-    for (const auto& [tag, list] : byTag) {
-        const BrowserDomObject collection =
-            all.callObject(QStringLiteral("tags"), {QString::fromLatin1(tag)});
-        const int count = collection.get(QStringLiteral("length")).toInt();
-        for (int i = 1; i <= count; ++i)
-            m_lists[list] << collection.callObject(QStringLiteral("item"), {i - 1});
-    }
+    for (qsizetype t = 0; t < index.tags.size() && t < qsizetype(std::size(byTag)); ++t)
+        m_lists[byTag[t].second] << index.tags[t];
 }
 
 void BrowserDocument::Clear() {
@@ -143,7 +150,11 @@ void BrowserDocument::Clear() {
     Clipboard::setText(QString());
 }
 
-void BrowserDocument::Reattach() { Attach(std::nullopt, m_browserWindow); }
+bool BrowserDocument::Reattach() {
+    // A window that is gone binds nothing; searching the desktop instead would bind another.
+    if (m_windowGiven && !m_browserWindow) return false;
+    return Attach(std::nullopt, m_browserWindow.data());
+}
 
 void BrowserDocument::WriteDocument(const QString& text) {
     m_document.call(QStringLiteral("write"), {text});
@@ -190,11 +201,9 @@ QString BrowserDocument::read(ElementList list, int index, const QString& proper
 
 int BrowserDocument::find(ElementList list, const QString& text,
                           std::initializer_list<const char*> properties) const {
-    const auto& entries = m_lists[list];
-    for (int p = 1; p <= entries.size(); ++p)
-        for (const char* property : properties)
-            if (entries[p - 1].text(S(property)) == text) return p;
-    return 0;
+    QStringList members;
+    for (const char* property : properties) members << S(property);
+    return BrowserDomObject::findFirst(m_lists[list], members, text);
 }
 
 void BrowserDocument::write(ElementList list, int index, const QString& value, int which,
@@ -225,7 +234,7 @@ QString BrowserDocument::GetFormType(int index) const { return read(Forms, index
 // Frames
 
 BrowserDomObject BrowserDocument::frame(int position) const {
-    return m_document.object(S("frames")).callObject(S("item"), {position - 1});
+    return m_document.object(S("frames")).callObject(S("item"), {fromZero(position)});
 }
 
 void BrowserDocument::SetFrameProperty(int position, const QString& value, int which) {
@@ -241,10 +250,10 @@ QString BrowserDocument::GetFrameName(int position) const {
 }
 int BrowserDocument::FrameCount() const { return m_document.object(S("frames")).get(S("length")).toInt(); }
 int BrowserDocument::GetFrameHeight(int position) const {
-    return int(boxInteger(frame(position).object(S("frameElement")).text(S("height"))));
+    return intFrom(frame(position).object(S("frameElement")).text(S("height"))).value_or(0);
 }
 int BrowserDocument::GetFrameWidth(int position) const {
-    return int(boxInteger(frame(position).object(S("frameElement")).text(S("width"))));
+    return intFrom(frame(position).object(S("frameElement")).text(S("width"))).value_or(0);
 }
 
 BrowserDomObject BrowserDocument::FindFrame(const std::optional<BrowserDomObject>& document,
@@ -259,7 +268,10 @@ BrowserDomObject BrowserDocument::FindFrame(const std::optional<BrowserDomObject
         }
         return {};
     }
-    if (kind == 3) return frames.callObject(S("item"), {int(boxInteger(wanted)) - 1});
+    if (kind == 3) {
+        const std::optional<int> position = intFrom(wanted);
+        return position ? frames.callObject(S("item"), {fromZero(*position)}) : BrowserDomObject();
+    }
     return {};
 }
 
@@ -378,7 +390,7 @@ QString BrowserDocument::TableRowCellCounts(int index) const {
 BrowserDomObject BrowserDocument::GetTableCellDocument(int index, int cellPosition) const {
     const BrowserDomObject table = element(Tables, index);
     if (table.isEmpty()) return {};
-    return table.object(S("cells")).callObject(S("item"), {cellPosition - 1}).object(S("document"));
+    return table.object(S("cells")).callObject(S("item"), {fromZero(cellPosition)}).object(S("document"));
 }
 bool BrowserDocument::SetTableBorderColorLight(int index, const QString& color) {
     return element(Tables, index).put(S("borderColorLight"), color);
@@ -485,7 +497,7 @@ int BrowserDocument::GetSelectedIndex(int index) const {
 QString BrowserDocument::GetOptionText(int index, int optionPosition) const {
     const BrowserDomObject select = element(Selects, index);
     if (select.isEmpty()) return {};
-    return select.object(S("options")).callObject(S("item"), {optionPosition - 1}).text(S("text"));
+    return select.object(S("options")).callObject(S("item"), {fromZero(optionPosition)}).text(S("text"));
 }
 QString BrowserDocument::GetSelectName(int index) const { return read(Selects, index, S("name")); }
 QString BrowserDocument::GetSelectId(int index) const { return read(Selects, index, S("id")); }
@@ -506,7 +518,7 @@ void BrowserDocument::RemoveOption(int index, int optionNumber) {
 }
 BrowserDomObject BrowserDocument::GetSelect(int index) const { return element(Selects, index); }
 void BrowserDocument::SelectOptionAt(int index, int optionPosition) {
-    element(Selects, index).put(S("selectedIndex"), optionPosition - 1);
+    element(Selects, index).put(S("selectedIndex"), fromZero(optionPosition));
 }
 void BrowserDocument::SelectOptionByText(int index, const QString& text) {
     const BrowserDomObject select = element(Selects, index);
@@ -628,7 +640,7 @@ void BrowserDocument::selectionCommand(const QString& word) {
     }
     if (word == S("PASTE")) {
         const QString html = DocumentClipboard::html();
-        if (!html.isEmpty()) range.call(S("pasteHTML"), {html});
+        if (!html.isEmpty()) range.call(S("pasteInert"), {html});
         return;
     }
     range.call(S("execcommand"), {word});

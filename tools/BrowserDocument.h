@@ -3,14 +3,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <initializer_list>
 #include <optional>
 
 #include "tools/BrowserDomObject.h"
-
-class QWidget;
 
 // The program's binding to the HTML document a browser window shows: one of the program's
 // web views, found by its window (or a window holding it). Keeps lists of the document's
@@ -53,7 +53,8 @@ public:
     void SetDocument(BrowserDomObject document);  // by value: Clear may let go of the caller's reference
     void IndexElements();
     void Clear();
-    void Reattach();
+    // Binds the window of the last Attach by window again; false when it is gone.
+    bool Reattach();
     // Writes the HTML into the document and closes it, so it shows as a finished page.
     void WriteDocument(const QString& text);
     void Navigate(const QString& address);
@@ -356,7 +357,7 @@ public:
     static bool IsElementDisabled(const BrowserDomObject& element);
 
     const BrowserDomObject& document() const { return m_document; }
-    WindowHandle browserWindow() const { return m_browserWindow; }
+    WindowHandle browserWindow() const { return m_browserWindow.data(); }
     const QList<BrowserDomObject>& elements(ElementList list) const { return m_lists[list]; }
     const QList<BrowserDomObject>& divs() const { return m_lists[Divs]; }
     const QList<BrowserDomObject>& buttons() const { return m_lists[Buttons]; }
@@ -389,7 +390,8 @@ private:
     void documentCommand(const QString& word);
 
     BrowserDomObject m_document;
-    WindowHandle m_browserWindow = nullptr;
+    QPointer<QWidget> m_browserWindow;
+    bool m_windowGiven = false;  // a window, not the desktop, was given
     std::array<QList<BrowserDomObject>, ElementListCount> m_lists;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/BrowserDomObject.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,19 +9,24 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <cmath>
+#include <vector>
 
 namespace {
 // Runs one operation on a registered object of the page; objects handed back are registered
 // under a number the program keeps. Arguments arrive as JSON, so no text can change the script.
+// It is defined once per showing of a page, in a script world of the program's own: the page
+// shares the document with it but none of its variables, so the page's scripts can neither
+// see nor change nor delete what the program keeps.
 const char bridgeScript[] = R"JS(
-(function (op, id, name, args, token) {
+window.__vantreloBridge = function (op, id, name, args, token) {
   // The token tells this page's objects from those of a page shown before under the same numbers.
   var R = window.__vantreloDom ||
       (window.__vantreloDom = {next: 1, objects: {}, token: Math.random().toString(36).slice(2) + Date.now()});
+  function register(v) { var k = R.next++; R.objects[k] = v; return k; }
   function wrap(v) {
     if (v === undefined || v === null) return {t: 'n'};
     var type = typeof v;
-    if (type === 'object' || type === 'function') { var k = R.next++; R.objects[k] = v; return {t: 'r', id: k, token: R.token}; }
+    if (type === 'object' || type === 'function') return {t: 'r', id: register(v), token: R.token};
     return {t: 'v', v: v};
   }
   function unwrap(a) {
@@ -75,15 +81,34 @@ const char bridgeScript[] = R"JS(
     var sel = doc.defaultView.getSelection(), range;
     if (sel.rangeCount) range = sel.getRangeAt(0).cloneRange();
     else { range = doc.createRange(); if (doc.body) range.setStart(doc.body, 0); }
+    function insert(fragment) {
+      range.deleteContents();
+      var last = fragment.lastChild;
+      range.insertNode(fragment);
+      if (last) range.setStartAfter(last);
+      range.collapse(true);
+    }
     return {
       get htmlText() { var d = doc.createElement('div'); d.appendChild(range.cloneContents()); return d.innerHTML; },
       get text() { return range.toString(); },
-      pasteHTML: function (markup) {
-        range.deleteContents();
-        var fragment = range.createContextualFragment(String(markup)), last = fragment.lastChild;
-        range.insertNode(fragment);
-        if (last) range.setStartAfter(last);
-        range.collapse(true);
+      pasteHTML: function (markup) { insert(range.createContextualFragment(String(markup))); },
+      // Markup from the clipboard is parsed where nothing runs or loads, and what could run
+      // goes before it reaches the page.
+      pasteInert: function (markup) {
+        var holder = doc.createElement('template');
+        holder.innerHTML = String(markup);
+        var fragment = holder.content, walker = fragment.querySelectorAll('*');
+        for (var i = 0; i < walker.length; i++) {
+          var e = walker[i];
+          if (/^(script|iframe|frame|frameset|object|embed|applet|base|meta)$/i.test(e.localName)) { e.remove(); continue; }
+          for (var a = e.attributes.length - 1; a >= 0; a--) {
+            var attr = e.attributes[a];
+            if (/^on/i.test(attr.name) || /^srcdoc$/i.test(attr.name) ||
+                /^(javascript|vbscript):/i.test(attr.value.replace(/[\u0000-\u0020]/g, '')))
+              e.removeAttribute(attr.name);
+          }
+        }
+        insert(doc.importNode(fragment, true));
       },
       execCommand: function (word, ui, value) { return command(doc, word, value, range); }
     };
@@ -105,37 +130,86 @@ const char bridgeScript[] = R"JS(
           c.width = w; c.height = h;
           c.getContext('2d').drawImage(e, 0, 0, w, h);
           return c.toDataURL('image/png');
-        } catch (x) { return e.currentSrc || e.src || false; }
+        } catch (x) {
+          // A picture is fetched again only from where it was loaded; a picture that did not
+          // load gives nothing.
+          if (e.localName === 'img') return e.complete && e.naturalWidth ? e.currentSrc : false;
+          if (e.localName === 'input' && String(e.type).toLowerCase() === 'image') return e.src || false;
+          return false;
+        }
       }
     };
   }
+  // A member's value; the old browser's members Chromium lacks are made up here.
+  function member(obj, name) {
+    var lower = name.toLowerCase();
+    if (lower === 'all' && obj.getElementsByTagName) return obj.getElementsByTagName('*');
+    if (lower === 'parentwindow' && 'defaultView' in obj) return obj.defaultView;
+    var key = findKey(obj, name);
+    if (!(name in obj) && key === null) {
+      if (obj.nodeType === 9) {
+        if (lower === 'frames') return obj.defaultView;
+        if (lower === 'selection') return {createRange: function () { return textRange(obj); }};
+        if (lower === 'protocol') return obj.location.protocol;
+        if (lower === 'urlunencoded') { try { return decodeURI(obj.URL); } catch (x) { return obj.URL; } }
+      }
+      if (lower === 'document' && obj.nodeType) return obj.ownerDocument;
+      if (lower === 'cells' && obj.rows) {
+        var cells = [];
+        for (var r = 0; r < obj.rows.length; r++)
+          for (var c = 0; c < obj.rows[r].cells.length; c++) cells.push(obj.rows[r].cells[c]);
+        return cells;
+      }
+    }
+    return key === null ? undefined : obj[key];
+  }
+  // A value as the program reads it as text: objects and nothing read as the empty text.
+  function asText(v) {
+    if (v === undefined || v === null || typeof v === 'object' || typeof v === 'function') return '';
+    if (typeof v === 'number' && Math.floor(v) === v && Math.abs(v) < 1e15) return v.toFixed(0);
+    return String(v);
+  }
+  function held(ref) { return ref && ref[1] === R.token ? R.objects[ref[0]] : undefined; }
   if (op === 'document') return wrap(document);
+  // A family of held elements searched in one call: the 1-based position of the first one one
+  // of whose members reads as the text, else 0.
+  if (op === 'find') {
+    var refs = args[0], names = args[1], wanted = String(args[2]);
+    for (var p = 0; p < refs.length; p++) {
+      var e = held(refs[p]);
+      for (var m = 0; m < names.length; m++) {
+        var read = '';
+        if (e !== undefined && e !== null) try { read = asText(member(e, names[m])); } catch (x) {}
+        if (read === wanted) return {t: 'v', v: p + 1};
+      }
+    }
+    return {t: 'v', v: 0};
+  }
+  if (op === 'release') {
+    if (token === R.token) for (var i = 0; i < args.length; i++) delete R.objects[args[i]];
+    return {t: 'n'};
+  }
   if (token !== R.token) return {t: 'n'};
-  if (op === 'release') { delete R.objects[id]; return {t: 'n'}; }
   var obj = R.objects[id];
   if (obj === undefined || obj === null) return {t: 'n'};
+  // The document's elements, registered in one call: every input with its type text, then
+  // for each tag name the elements of that name, each in document order.
+  if (op === 'index') {
+    var all = obj.body ? obj.body.getElementsByTagName('*') : null;
+    if (!all) return {t: 'n'};
+    var out = {t: 'x', token: R.token, inputs: [], types: [], tags: []}, tags = args[0].map(function (t) { return String(t).toLowerCase(); });
+    for (var g = 0; g < tags.length; g++) out.tags.push([]);
+    for (var n = 0; n < all.length; n++) {
+      var el = all[n], tag = el.tagName ? el.tagName.toLowerCase() : '';
+      if (tag === 'input') { out.inputs.push(register(el)); out.types.push(asText(el.type)); }
+      for (var g2 = 0; g2 < tags.length; g2++) if (tags[g2] === tag) out.tags[g2].push(register(el));
+    }
+    return out;
+  }
   var lower = name.toLowerCase();
   args = (args || []).map(unwrap);
   try {
-    if (op === 'get') {
-      if (lower === 'all' && obj.getElementsByTagName) return wrap(obj.getElementsByTagName('*'));
-      if (lower === 'parentwindow' && 'defaultView' in obj) return wrap(obj.defaultView);
-      if (!(name in obj) && findKey(obj, name) === null) {
-        if (obj.nodeType === 9) {
-          if (lower === 'frames') return wrap(obj.defaultView);
-          if (lower === 'selection') return wrap({createRange: function () { return textRange(obj); }});
-          if (lower === 'protocol') return wrap(obj.location.protocol);
-          if (lower === 'urlunencoded') { try { return wrap(decodeURI(obj.URL)); } catch (x) { return wrap(obj.URL); } }
-        }
-        if (lower === 'document' && obj.nodeType) return wrap(obj.ownerDocument);
-        if (lower === 'cells' && obj.rows) {
-          var cells = [];
-          for (var r = 0; r < obj.rows.length; r++)
-            for (var c = 0; c < obj.rows[r].cells.length; c++) cells.push(obj.rows[r].cells[c]);
-          return wrap(cells);
-        }
-      }
-    }
+    if (op === 'get') return wrap(member(obj, name));
     if (op === 'put' && lower === 'url' && obj.nodeType === 9) { obj.location.assign(String(args[0])); return {t: 'v', v: true}; }
     if (op === 'call') {
       if (lower === 'tags' && typeof obj.length === 'number' && !obj.nodeType) {
@@ -145,9 +219,18 @@ const char bridgeScript[] = R"JS(
       if (lower === 'item' && args.length === 0 && typeof obj.length === 'number') return wrap(obj[0]);
       if (lower === 'item' && typeof obj.item !== 'function') return wrap(obj[args[0]]);
       if (lower === 'execscript' && obj.eval) {
-        // Only script the page can run: another language (VBScript) runs nothing.
+        // Only script the page can run: another language (VBScript) runs nothing. The script is
+        // the page's: it runs in the page's own world, as a script element does.
         if (args.length > 1 && !/^(j|java|ecma)script$/i.test(String(args[1]))) return {t: 'n'};
-        return wrap(obj.eval(String(args[0])));
+        // Evaluated globally, so its declarations become the page's; a value comes back
+        // through the element.
+        var d = obj.document, s = d.createElement('script');
+        s.text = '(function (me) { try { me.setAttribute("data-v", JSON.stringify({v: (0, eval)(' +
+            JSON.stringify(String(args[0])) + ')})); } catch (e) {} })(document.currentScript);';
+        (d.head || d.documentElement).appendChild(s);
+        s.remove();
+        var answer = s.getAttribute('data-v');
+        return answer ? wrap(JSON.parse(answer).v) : {t: 'n'};
       }
       if (lower === 'execcommand' && obj.nodeType === 9) return wrap(command(obj, args[0], args[2], null));
       if (lower === 'createcontrolrange' && obj.nodeType === 1 && !obj.createControlRange)
@@ -161,26 +244,107 @@ const char bridgeScript[] = R"JS(
     var key = findKey(obj, name);
     if (op === 'put') { obj[key === null ? name : key] = args[0]; return {t: 'v', v: true}; }
     if (key === null) return {t: 'n'};
-    if (op === 'get') return wrap(obj[key]);
     if (op === 'call') return wrap(obj[key].apply(obj, args));
   } catch (e) {}
   return {t: 'n'};
-})
+};
 )JS";
 
-// The bridge called with its arguments, written as JSON.
-QString bridgeCall(const QJsonArray& arguments) {
-    return QString::fromLatin1(bridgeScript) + u'(' +
-           QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)).mid(1).chopped(1) +
-           u')';
+// The program's own script world; the page's scripts run in the main world.
+constexpr quint32 bridgeWorld = QWebEngineScript::ApplicationWorld;
+
+// The bridge called with its arguments, written as JSON; when the page shown has no bridge yet
+// the answer asks for it, and the call goes again with the bridge defined first.
+QString bridgeCall(const QJsonArray& arguments, bool define) {
+    const QString call =
+        QStringLiteral("__vantreloBridge(") +
+        QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)).mid(1).chopped(1) + u')';
+    if (define) return QString::fromLatin1(bridgeScript) + call;
+    return QStringLiteral("window.__vantreloBridge ? ") + call + QStringLiteral(" : {t: 'define'}");
+}
+
+int& callTimeout() {
+    static int ms = 5000;
+    return ms;
+}
+
+// Set on a page while an answer it owes is overdue: its calls are queued behind that one and
+// could not be answered sooner, so they give nothing at once and an operation waits only once.
+const char stalledProperty[] = "vantreloStalled";
+
+QVariant answerOf(QWebEnginePage* page, const QString& script) {
+    if (page->property(stalledProperty).toBool()) return {};
+    struct Answer {
+        QVariant value;
+        bool done = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    QPointer<QWebEnginePage> owner(page);
+    page->runJavaScript(script, bridgeWorld, [answer, waiting, owner](const QVariant& result) {
+        answer->value = result;
+        answer->done = true;
+        if (waiting) waiting->quit();
+        if (owner) owner->setProperty(stalledProperty, QVariant());
+    });
+    if (!answer->done) {
+        QTimer::singleShot(callTimeout(), &loop, &QEventLoop::quit);
+        QObject::connect(page, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!answer->done && owner && !owner->property(stalledProperty).toBool()) {
+        owner->setProperty(stalledProperty, true);
+        // A page whose renderer ended never sends the late answer.
+        QObject::connect(
+            owner, &QWebEnginePage::renderProcessTerminated, owner,
+            [owner] {
+                if (owner) owner->setProperty(stalledProperty, QVariant());
+            },
+            Qt::SingleShotConnection);
+    }
+    return answer->value;
+}
+
+QVariant bridgeAnswer(QWebEnginePage* page, const QJsonArray& arguments) {
+    const QVariant first = answerOf(page, bridgeCall(arguments, false));
+    if (first.toMap().value(QStringLiteral("t")).toString() != QStringLiteral("define")) return first;
+    return answerOf(page, bridgeCall(arguments, true));
+}
+
+// Letting go of objects is gathered and sent once the current work is done: a list of
+// thousands of elements goes in one call, not one per element.
+struct PendingReleases {
+    QPointer<QWebEnginePage> page;
+    QString token;
+    QJsonArray ids;
+};
+std::vector<PendingReleases>& pendingReleases() {
+    static std::vector<PendingReleases> pending;
+    return pending;
+}
+
+void sendReleases() {
+    std::vector<PendingReleases> pending;
+    pending.swap(pendingReleases());
+    for (const PendingReleases& p : pending)
+        if (p.page)
+            p.page->runJavaScript(
+                bridgeCall({QStringLiteral("release"), 0, QString(), p.ids, p.token}, false), bridgeWorld);
 }
 
 }  // namespace
 
+int BrowserDomObject::callTimeoutMs() { return callTimeout(); }
+void BrowserDomObject::setCallTimeoutMs(int milliseconds) { callTimeout() = milliseconds; }
+
 BrowserDomObject::Ref::~Ref() {
-    if (page)
-        page->runJavaScript(bridgeCall({QStringLiteral("release"), id, QString(), QJsonArray(), token}),
-                            QWebEngineScript::MainWorld);
+    if (!page || !QCoreApplication::instance()) return;
+    auto& pending = pendingReleases();
+    if (pending.empty()) QTimer::singleShot(0, QCoreApplication::instance(), &sendReleases);
+    if (pending.empty() || pending.back().page != page || pending.back().token != token)
+        pending.push_back({page, token, {}});
+    pending.back().ids.append(id);
 }
 
 QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& token, const QString& operation,
@@ -199,25 +363,61 @@ QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& to
             args.append(QJsonValue::fromVariant(a));
         }
     }
-    const QString script = bridgeCall({operation, id, member, args, token});
-    struct Answer {
-        QVariant value;
-        bool done = false;
-    };
-    auto answer = std::make_shared<Answer>();
-    QEventLoop loop;
-    QPointer<QEventLoop> waiting(&loop);
-    page->runJavaScript(script, QWebEngineScript::MainWorld, [answer, waiting](const QVariant& result) {
-        answer->value = result;
-        answer->done = true;
-        if (waiting) waiting->quit();
-    });
-    if (!answer->done) {
-        QTimer::singleShot(callTimeoutMs, &loop, &QEventLoop::quit);
-        QObject::connect(page, &QObject::destroyed, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return bridgeAnswer(page, {operation, id, member, args, token});
+}
+
+BrowserDomObject BrowserDomObject::held(QWebEnginePage* page, int id, const QString& token) {
+    BrowserDomObject object;
+    object.m_ref = std::make_shared<Ref>();
+    object.m_ref->page = page;
+    object.m_ref->id = id;
+    object.m_ref->token = token;
+    return object;
+}
+
+BrowserDomObject::Index BrowserDomObject::indexElements(const QStringList& tagNames) const {
+    if (isEmpty()) return {};
+    QWebEnginePage* page = m_ref->page;
+    const QVariantMap result =
+        runIn(page, m_ref->id, m_ref->token, QStringLiteral("index"), QString(), {tagNames}).toMap();
+    if (result.value(QStringLiteral("t")).toString() != QStringLiteral("x")) return {};
+    const QString token = result.value(QStringLiteral("token")).toString();
+    Index index;
+    const QVariantList inputs = result.value(QStringLiteral("inputs")).toList();
+    const QVariantList types = result.value(QStringLiteral("types")).toList();
+    for (qsizetype i = 0; i < inputs.size() && i < types.size(); ++i)
+        index.inputs.append({held(page, inputs[i].toInt(), token), types[i].toString()});
+    for (const QVariant& group : result.value(QStringLiteral("tags")).toList()) {
+        QList<BrowserDomObject> elements;
+        for (const QVariant& id : group.toList()) elements.append(held(page, id.toInt(), token));
+        index.tags.append(elements);
     }
-    return answer->value;
+    return index;
+}
+
+int BrowserDomObject::findFirst(const QList<BrowserDomObject>& objects, const QStringList& members,
+                                const QString& text) {
+    // One call for each run of objects of the same page; an object whose page is gone reads
+    // every member as the empty text.
+    for (qsizetype start = 0; start < objects.size();) {
+        QWebEnginePage* page = objects[start].page();
+        if (!page) {
+            if (text.isEmpty() && !members.isEmpty()) return int(start) + 1;
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        QJsonArray refs;
+        for (; end < objects.size() && objects[end].page() == page; ++end)
+            refs.append(QJsonArray{objects[end].m_ref->id, objects[end].m_ref->token});
+        const QVariant found =
+            bridgeAnswer(page, {QStringLiteral("find"), 0, QString(),
+                                QJsonArray{refs, QJsonArray::fromStringList(members), text}, QString()});
+        if (const int position = found.toMap().value(QStringLiteral("v")).toInt(); position > 0)
+            return int(start) + position;
+        start = end;
+    }
+    return 0;
 }
 
 QVariant BrowserDomObject::run(const QString& operation, const QString& member,
@@ -227,14 +427,9 @@ QVariant BrowserDomObject::run(const QString& operation, const QString& member,
     const QVariantMap result = runIn(page, m_ref->id, m_ref->token, operation, member, arguments).toMap();
     const QString type = result.value(QStringLiteral("t")).toString();
     if (type == QStringLiteral("v")) return result.value(QStringLiteral("v"));
-    if (type == QStringLiteral("r")) {
-        BrowserDomObject object;
-        object.m_ref = std::make_shared<Ref>();
-        object.m_ref->page = page;
-        object.m_ref->id = result.value(QStringLiteral("id")).toInt();
-        object.m_ref->token = result.value(QStringLiteral("token")).toString();
-        return QVariant::fromValue(object);
-    }
+    if (type == QStringLiteral("r"))
+        return QVariant::fromValue(held(page, result.value(QStringLiteral("id")).toInt(),
+                                        result.value(QStringLiteral("token")).toString()));
     return {};
 }
 

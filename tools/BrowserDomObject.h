@@ -1,19 +1,23 @@
 #pragma once
 
+#include <QList>
 #include <QMetaType>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QWebEnginePage>
 #include <memory>
+#include <utility>
 
 // A reference to one object of a web view's page (the document, an element, a collection,
 // a window), reached by member name as the old browser's automation did: names resolve
 // without regard to letter case, and that browser's members Chromium lacks ("all", "tags",
 // "parentWindow", "execScript", "navigate", "item" on lists) map onto standard ones. Every
-// call runs in the page and waits for the answer in a local event loop. Copies share the
-// reference; the page lets the object go when the last copy does.
+// call runs in the page, in a script world the page's own scripts cannot reach, and waits
+// for the answer in a local event loop. Copies share the reference; the page lets the object
+// go (in one batch with the others let go at the same time) when the last copy does.
 class BrowserDomObject {
 public:
     BrowserDomObject() = default;
@@ -37,8 +41,22 @@ public:
     static BrowserDomObject fromVariant(const QVariant& value);
     bool operator==(const BrowserDomObject& other) const { return m_ref == other.m_ref; }
 
-    // How long one call may take before it gives nothing.
-    static constexpr int callTimeoutMs = 5000;
+    // A document's elements in one call: each input with its "type" text, and for each tag
+    // name (letter case ignored) the elements of that name, all in document order.
+    struct Index {
+        QList<std::pair<BrowserDomObject, QString>> inputs;
+        QList<QList<BrowserDomObject>> tags;
+    };
+    Index indexElements(const QStringList& tagNames) const;
+    // The 1-based position of the first object one of whose members, in the order given, reads
+    // as the text (as text() reads it); 0 for none. One call per page, not one per member.
+    static int findFirst(const QList<BrowserDomObject>& objects, const QStringList& members,
+                         const QString& text);
+
+    // How long a call may take before it gives nothing. A page that has not answered in time
+    // gives nothing at once to further calls until it answers the late one.
+    static int callTimeoutMs();
+    static void setCallTimeoutMs(int milliseconds);  // for tests
 
 private:
     struct Ref {
@@ -48,6 +66,7 @@ private:
         ~Ref();
     };
     QVariant run(const QString& operation, const QString& member, const QVariantList& arguments) const;
+    static BrowserDomObject held(QWebEnginePage* page, int id, const QString& token);
     static QVariant runIn(QWebEnginePage* page, int id, const QString& token, const QString& operation,
                           const QString& member, const QVariantList& arguments);
 

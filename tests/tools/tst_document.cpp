@@ -2,12 +2,14 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <climits>
 #include <functional>
 
 #include "TestEnvironment.h"
@@ -54,9 +56,16 @@ private slots:
     void tableCells();
     void clicksAndSubmit();
     void frames();
+    void positionsOutsideTheIntRange_data();
+    void positionsOutsideTheIntRange();
     void attachFrameAppendsTheFramesElements();
     void copyImageElement();
+    void copyImageFetchesOnlyLoadedPictures_data();
+    void copyImageFetchesOnlyLoadedPictures();
     void selectionEditing();
+    void pasteFromTheClipboardRunsNothing();
+    void pageScriptsCannotReachTheProgramsObjects();
+    void busyPageMakesAnOperationWaitOnce();
     void documentCommands();
     void scriptsAndDialogs();
     void documentProperties();
@@ -400,6 +409,29 @@ void DocumentTest::frames() {
     QCOMPARE(doc.FindFrame(std::nullopt, "side-id", 2).text("name"), QStringLiteral("side"));
     doc.SetFrameProperty(2, "x", 3);
     QCOMPARE(doc.GetFrameName(2), QStringLiteral("side"));
+
+    // A height past the int range reads as no number, not as a wrapped-around one.
+    doc.ExecScript("document.getElementById('fa').setAttribute('height', '4294967416')", 1);
+    QCOMPARE(doc.GetFrameHeight(1), 0);
+}
+
+void DocumentTest::positionsOutsideTheIntRange_data() {
+    QTest::addColumn<Read>("read");
+    // clang-format off
+    QTest::newRow("FindFrame 2^32 + 2") << Read([](auto& d) { return d.FindFrame(std::nullopt, "4294967298", 3).isEmpty(); });
+    QTest::newRow("FindFrame below int") << Read([](auto& d) { return d.FindFrame(std::nullopt, "-4294967295", 3).isEmpty(); });
+    QTest::newRow("GetFrameDocument 2^32 + 1") << Read([](auto& d) { return d.GetFrameDocument(std::nullopt, "4294967297", 3).isEmpty(); });
+    QTest::newRow("GetFrameId INT_MIN") << Read([](auto& d) { return d.GetFrameId(INT_MIN).isEmpty(); });
+    QTest::newRow("GetFrameName INT_MIN") << Read([](auto& d) { return d.GetFrameName(INT_MIN).isEmpty(); });
+    QTest::newRow("GetFrameHeight INT_MIN") << Read([](auto& d) { return d.GetFrameHeight(INT_MIN) == 0; });
+    // clang-format on
+}
+
+// Texts and positions that do not fit an int pick nothing, rather than a wrapped-around one.
+void DocumentTest::positionsOutsideTheIntRange() {
+    QFETCH(Read, read);
+    QVERIFY(load(QStringLiteral("/tools/document/frames.html")));
+    QVERIFY(read(doc).toBool());
 }
 
 void DocumentTest::attachFrameAppendsTheFramesElements() {
@@ -450,6 +482,34 @@ void DocumentTest::copyImageElement() {
     QVERIFY(DocumentClipboard::image().isNull());
     QVERIFY(doc.CopyImageElement(std::nullopt, "nosuch").isEmpty());
     QVERIFY(ReadClipboardBitmap().isEmpty());
+}
+
+void DocumentTest::copyImageFetchesOnlyLoadedPictures_data() {
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("picture that did not load") << "<img id=\"x\" src=\"%1\">"
+                                               << "/tools/document/gone.png";
+    QTest::newRow("frame") << "<iframe id=\"x\" src=\"%1\"></iframe>"
+                           << "/tools/document/frame1.html";
+    QTest::newRow("embed") << "<embed id=\"x\" src=\"%1\">"
+                           << "/tools/document/red.png?embed";
+}
+
+// Only the address a picture was loaded from is fetched again; no other element's address is.
+void DocumentTest::copyImageFetchesOnlyLoadedPictures() {
+    QFETCH(QString, markup);
+    QFETCH(QString, address);
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    // Another host, so the page may not read the picture itself.
+    const QString far = server.url(address).replace("127.0.0.1", "localhost");
+    doc.ExecScript(QStringLiteral("document.body.insertAdjacentHTML('beforeend', '%1')").arg(markup.arg(far)),
+                   1);
+    QTest::qWait(300);
+    server.clearRequests();
+    QVERIFY(doc.CopyImageElement(std::nullopt, "x").isEmpty());
+    QTest::qWait(100);
+    QVERIFY2(server.requests().filter(address.section('?', 0, 0)).isEmpty(),
+             qPrintable(server.requests().join(' ')));
 }
 
 void DocumentTest::selectionEditing() {
@@ -517,6 +577,60 @@ void DocumentTest::selectionEditing() {
     doc.SelectionUnselect();
     doc.SelectAllDocument();
     QVERIFY(doc.GetSelectionText().contains(QStringLiteral("a<b")));
+}
+
+// Markup on the clipboard is content: its scripts, handlers and script addresses never run.
+void DocumentTest::pasteFromTheClipboardRunsNothing() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    DocumentClipboard::setHtml(
+        "<img id=\"bad\" src=\"nosuch.png\" onerror=\"window.ran = 'onerror'\">"
+        "<script>window.ran = 'script'</script>"
+        "<a id=\"ln\" href=\" java\tscript:window.ran = 'link'\">链接</a>"
+        "<b id=\"bold\" onclick=\"window.ran = 'click'\" title=\"t\">粗</b>"
+        "<iframe srcdoc=\"&lt;script&gt;parent.ran = 'frame'&lt;/script&gt;\"></iframe>",
+        "链接粗");
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionPaste();
+    QTRY_VERIFY(evaluate("document.getElementById('bad').complete").toBool());
+    QTest::qWait(200);
+    evaluate("document.getElementById('ln').click(); document.getElementById('bold').click()");
+    QTest::qWait(100);
+    QCOMPARE(evaluate("String(window.ran)").toString(), QStringLiteral("undefined"));
+    // The content itself arrives.
+    QCOMPARE(evaluate("document.getElementById('p').textContent").toString(), QStringLiteral("链接粗"));
+    QCOMPARE(evaluate("document.getElementById('bold').title").toString(), QStringLiteral("t"));
+    QCOMPARE(evaluate("document.querySelectorAll('#p img, #p a, #p b').length").toInt(), 3);
+}
+
+// The page's scripts share the document with the program, not its variables.
+void DocumentTest::pageScriptsCannotReachTheProgramsObjects() {
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    evaluate(
+        "delete window.__vantreloDom; window.__vantreloDom = {next: 1, objects: {}, token: 'x'};"
+        "window.__vantreloBridge = function () { return {t: 'n'}; };");
+    QCOMPARE(doc.GetDivId(2), QStringLiteral("d2"));
+    QCOMPARE(doc.FindSpan("¥99"), 2);
+    QCOMPARE(doc.GetTitle(), QStringLiteral("店铺页面"));
+    QCOMPARE(BrowserDocument::GetElementId(byId("t1")), QStringLiteral("t1"));
+}
+
+// A page busy in a long script makes an operation give up once, not once per element.
+void DocumentTest::busyPageMakesAnOperationWaitOnce() {
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    const int limit = BrowserDomObject::callTimeoutMs();
+    BrowserDomObject::setCallTimeoutMs(300);
+    const auto restore = qScopeGuard([limit] { BrowserDomObject::setCallTimeoutMs(limit); });
+    evaluate("setTimeout(function () { var end = Date.now() + 2500; while (Date.now() < end); }, 50)");
+    QTest::qWait(150);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(doc.FindButton("none"), 0);  // 2 buttons of 3 properties each
+    QCOMPARE(doc.GetButtonId(1), QString());
+    doc.WriteDocument("<p>never</p>");
+    QVERIFY2(clock.elapsed() < 800, qPrintable(QString::number(clock.elapsed())));
+    // Once the page answers again, so does the document.
+    QTRY_COMPARE_WITH_TIMEOUT(doc.FindButton("go"), 2, 5000);
+    QCOMPARE(doc.GetButtonId(1), QStringLiteral("b1"));
 }
 
 void DocumentTest::documentCommands() {

@@ -77,6 +77,7 @@ private slots:
     void attachTwiceListsEveryElementTwice();
     void setDocumentStartsTheListsAfresh();
     void failedAttachKeepsTheBinding();
+    void reattachAfterTheWindowIsGone();
     void memberNamesIgnoreCase();
     void writeAndWait();
     void sleepPumping();
@@ -197,6 +198,21 @@ void FetcherPreviewTest::failedAttachKeepsTheBinding() {
     QVERIFY(!doc.document().isEmpty());
     QCOMPARE(doc.links().size(), 1);
     QVERIFY(!doc.Attach());
+}
+
+void FetcherPreviewTest::reattachAfterTheWindowIsGone() {
+    BrowserDocument doc;
+    {
+        BrowserHost gone;
+        QVERIFY(gone.load(TestHttpServer::pageBytes("tools/elements.html")));
+        QVERIFY(doc.Attach(std::nullopt, &gone.top));
+    }
+    // Another browser window on the desktop is not bound in its place.
+    BrowserHost other;
+    QVERIFY(other.load(TestHttpServer::pageBytes("tools/elements.html")));
+    QCOMPARE(doc.browserWindow(), nullptr);
+    QVERIFY(!doc.Reattach());
+    QCOMPARE(doc.links().size(), 1);
 }
 
 void FetcherPreviewTest::memberNamesIgnoreCase() {

@@ -44,6 +44,8 @@ void CodeBox::appendText(const QString& more) {
     if (m_stale || splitsLineEnd) {
         m_stale = false;
         setPlainText(m_text);
+    } else if (more.isEmpty()) {
+        emit textChanged();  // no edit of the document, but a write all the same
     } else {
         // Like setPlainText, a program write leaves nothing for the user to undo.
         const bool undo = document()->isUndoRedoEnabled();

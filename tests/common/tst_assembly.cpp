@@ -56,6 +56,7 @@ void AssemblyTest::codeBoxWrites_data() {
     QTest::newRow("shown box") << true << QStringList{"<ul>\r\n", "<li>1</li>\r\n", "</ul>"};
     QTest::newRow("shown, CR LF split over two appends") << true << QStringList{"", "a\r", "\nb"};
     QTest::newRow("hidden, CR LF split over two appends") << false << QStringList{"", "a\r", "\nb"};
+    QTest::newRow("shown, empty append") << true << QStringList{"a", ""};
 }
 
 // Every write tells its listeners once, seen or not; a hidden box lays nothing out until

@@ -13,6 +13,7 @@
 #include "common/BoxText.h"
 #include "generators/products/ProductBlockModuleGenerator.h"
 #include "platform/Clipboard.h"
+#include "platform/Http.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 
@@ -95,6 +96,17 @@ double productBlock(TestEnvironment& env, TestHttpServer& server, int products, 
                              : "product block, %1 products (%2 kB), gen + copy, no GETs";
     Bench::report(caseName(what, products, module).constData(), best, floorMs(module), "ms",
                   reads ? "<= 15x floor + the GETs" : "<= 15x floor");
+    if (reads) {
+        // The GETs by themselves, one a product, to set the figure against its target.
+        const double gets = Bench::bestMs(
+            [&] {
+                for (int i = 0; i < products; ++i) Http::getText(favourite + QString::number(1000000000 + i));
+            },
+            1);
+        Bench::report(
+            caseName("product block, %1 products (%2 kB), less the GETs alone", products, module).constData(),
+            best - gets, floorMs(module), "ms", "<= 15x floor");
+    }
     env.reset();
     return best;
 }

@@ -39,10 +39,14 @@ void CodeModuleCarouselGenerator::RestoreRowToInputs() {
 
 void CodeModuleCarouselGenerator::GenerateModuleCarouselCode() {
     for (CodeBox* box : {ui->编辑框3, ui->编辑框4, ui->编辑框5}) box->setText(QString());
+    QString slides, thumbnails;
     for (const SlideRow& row : m_slides->rowsFromLast()) {
-        ui->编辑框3->appendText(joinPieces({ui->编辑框2, row.code, ui->编辑框6}));
-        ui->编辑框4->appendText(joinPieces({ui->编辑框7, row.thumbnail, ui->编辑框8}));
+        slides += joinPieces({ui->编辑框2, row.code, ui->编辑框6});
+        thumbnails += joinPieces({ui->编辑框7, row.thumbnail, ui->编辑框8});
     }
+    // Nothing runs between the rows, so each box takes them in one write.
+    ui->编辑框3->appendText(slides);
+    ui->编辑框4->appendText(thumbnails);
     ui->编辑框5->appendText(joinPieces({ui->编辑框1, ui->编辑框11, ui->编辑框12, ui->编辑框13, ui->编辑框14,
                                         ui->编辑框3, ui->编辑框9, ui->编辑框4, ui->编辑框10}));
     MessageBox::show(QStringLiteral("代码生成成功！要获取代码请点击复制！"));

@@ -225,15 +225,19 @@ void FullScreenCarouselWindow::writeModule() {
     f.编辑框2->appendText(joinPieces({"<li style=\"width:", f.大图宽, "px;height:", f.大图高,
                                       "px;padding:0px;margin:0px;\">", f.倒计时_汇总}));
 
+    QString slideItems, thumbnailItems;
     for (const SlideRow& row : slides->rowsFromLast()) {
-        f.编辑框3->appendText(joinPieces({f.编辑框2, row.code, "</li>"}));
-        f.编辑框4->appendText(joinPieces(
+        slideItems += joinPieces({f.编辑框2, row.code, "</li>"});
+        thumbnailItems += joinPieces(
             {f.片段_缩略项1, f.编辑框57, f.片段_缩略项3, f.编辑框59, "px;\"><img src=\"", row.thumbnail,
              "\" width=\"", f.小图宽, "px\" height=\"", f.小图高, "px\" border=\"", f.编辑框64,
              f.片段_缩略项13, f.编辑框66,
              // the border as browsers read it, then the transparency
-             "px 0;border:solid ", f.小图边框宽度, "px ", f.编辑框75, ";opacity:", f.小图透明, ";\"></li>"}));
+             "px 0;border:solid ", f.小图边框宽度, "px ", f.编辑框75, ";opacity:", f.小图透明, ";\"></li>"});
     }
+    // Nothing runs between the rows, so each box takes them in one write.
+    f.编辑框3->appendText(slideItems);
+    f.编辑框4->appendText(thumbnailItems);
 
     f.编辑框5->appendText(joinPieces({f.片段_模块1,
                                       f.大图高,

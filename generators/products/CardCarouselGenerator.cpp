@@ -173,12 +173,16 @@ void CardCarouselGenerator::GenerateCardCarouselCode() {
     BoxText::set(ui->编辑框43, QString());
     BoxText::set(ui->编辑框44, QString());
     QTreeWidget* queue = ui->超级列表框1;
+    QString cards, thumbnails;
     for (int i = queue->topLevelItemCount() - 1; i >= 0; --i) {
         const QTreeWidgetItem* row = queue->topLevelItem(i);
         if (!isChecked(row)) continue;
-        BoxText::append(ui->编辑框43, row->text(CardColumn));
-        BoxText::append(ui->编辑框44, row->text(ThumbnailColumn));
+        cards += row->text(CardColumn);
+        thumbnails += row->text(ThumbnailColumn);
     }
+    // Nothing runs between the rows, so the boxes take the rows in one write each.
+    BoxText::append(ui->编辑框43, cards);
+    BoxText::append(ui->编辑框44, thumbnails);
     if (BoxText::get(ui->编辑框43).isEmpty()) {
         MessageBox::show(QStringLiteral("代码生成不全，请查看方框是否打沟√！"));
         return;

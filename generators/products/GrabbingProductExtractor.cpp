@@ -91,11 +91,13 @@ void GrabbingProductExtractor::startParse() {
 
 void GrabbingProductExtractor::ParseFetchedPage() {
     startParse();
-    const ProductFields fields = ProductFields::cut(c.httpPage->text(), c.pageSourceMarkers);
+    const QString page = c.httpPage->text();
+    const ProductFields fields = ProductFields::cut(page, c.pageSourceMarkers);
     c.httpCount->appendText(fields.countLine());
     fillReportList(c.reportList, fields.rows(fields.titles.size()), true);
     c.loadBox->hide();
-    if (c.reportList->topLevelItemCount() == 0) tellEmptyPage(this);
+    // Only a failed GET leaves this box empty.
+    if (c.reportList->topLevelItemCount() == 0) tellNoRows(this, page);
 }
 
 void GrabbingProductExtractor::ArmPageGrab() {

@@ -240,8 +240,10 @@ void ProductBlockModuleGenerator::GenerateAllProductBlocks() {
 
 void ProductBlockModuleGenerator::JoinProductBlocks() {
     QTreeWidget* blocks = ui->超级列表框2;
-    for (int i = blocks->topLevelItemCount() - 1; i >= 0; --i)
-        BoxText::append(ui->编辑框50, blocks->topLevelItem(i)->text(1));
+    QString joined;
+    for (int i = blocks->topLevelItemCount() - 1; i >= 0; --i) joined += blocks->topLevelItem(i)->text(1);
+    // Nothing runs between the rows, so the box takes them in one write.
+    BoxText::append(ui->编辑框50, joined);
     MessageBox::show(QStringLiteral("生成成功！点击复制即可！"));
 }
 

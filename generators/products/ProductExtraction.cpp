@@ -133,6 +133,18 @@ void tellEmptyPage(QWidget* parent) {
                      MessageBox::Icon::None, parent);
 }
 
+void tellUnreadPage(QWidget* parent) {
+    MessageBox::show(QStringLiteral("店铺页面没有读取到，请检查网络连接和店铺地址后再试！"),
+                     QStringLiteral("提示！"), MessageBox::Buttons::Ok, MessageBox::Icon::None, parent);
+}
+
+void tellNoRows(QWidget* parent, const QString& page) {
+    if (page.isEmpty())
+        tellUnreadPage(parent);
+    else
+        tellEmptyPage(parent);
+}
+
 bool confirmAdding(QWidget* parent) {
     return MessageBox::show(QStringLiteral("按 是 则确认加入！，按 否 则取消加入"), QStringLiteral("请选择"),
                             MessageBox::Buttons::YesNo, MessageBox::Icon::None, parent) == MessageBox::Yes;

@@ -80,8 +80,12 @@ void setAllRowsChecked(QTreeWidget* list, bool checked);
 
 void setUpIconList(QAbstractItemView* list);
 
-// "这页没有商品了" titled "提示！".
+// "这页没有商品了" titled "提示！": a page was read and holds no products.
 void tellEmptyPage(QWidget* parent);
+// The GET gave no page (Http::get is empty on every failure), titled "提示！".
+void tellUnreadPage(QWidget* parent);
+// After a parse that found no rows: which of the two the page text shows.
+void tellNoRows(QWidget* parent, const QString& page);
 // The Yes/No question before ticked rows are added; true on Yes.
 bool confirmAdding(QWidget* parent);
 // "加入成功！" once the ticked rows are added.

@@ -39,9 +39,10 @@ void ShopSearchProductExtractor::FetchAndParseShopPage() {
     c.page->setText(QString());
     c.list->clear();
     c.page->setText(Http::getText(c.set.address->text()));
-    const ProductFields fields = ProductFields::cut(c.page->text(), c.markers);
+    const QString page = c.page->text();
+    const ProductFields fields = ProductFields::cut(page, c.markers);
     fillReportList(c.list, fields.rows(fields.titles.size()), false);
-    if (c.list->topLevelItemCount() == 0) tellEmptyPage(this);
+    if (c.list->topLevelItemCount() == 0) tellNoRows(this, page);
 }
 
 void ShopSearchProductExtractor::PreviewProductPicture() {

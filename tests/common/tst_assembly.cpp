@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "TestEnvironment.h"
@@ -17,6 +18,9 @@ private slots:
 
     void codeBoxKeepsLineEndsExactly();
     void codeBoxTypedTextGetsCrLf();
+    void codeBoxWrites_data();
+    void codeBoxWrites();
+    void codeBoxAppendAfterTyping();
     void assemblyJoinsPiecesInOrder();
     void assemblyRefusedClipboardShowsNoMessage();
     void templateFill_data();
@@ -43,6 +47,57 @@ void AssemblyTest::codeBoxTypedTextGetsCrLf() {
     QTest::keyClick(&box, Qt::Key_Return);
     QTest::keyClicks(&box, "b");
     QCOMPARE(box.text(), QStringLiteral("a\r\nb"));
+}
+
+void AssemblyTest::codeBoxWrites_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QStringList>("writes");  // a set, then appends
+    QTest::newRow("hidden working box") << false << QStringList{"<ul>\r\n", "<li>1</li>\r\n", "</ul>"};
+    QTest::newRow("shown box") << true << QStringList{"<ul>\r\n", "<li>1</li>\r\n", "</ul>"};
+    QTest::newRow("shown, CR LF split over two appends") << true << QStringList{"", "a\r", "\nb"};
+    QTest::newRow("hidden, CR LF split over two appends") << false << QStringList{"", "a\r", "\nb"};
+    QTest::newRow("shown, empty append") << true << QStringList{"a", ""};
+}
+
+// Every write tells its listeners once, seen or not; a hidden box lays nothing out until
+// it is shown, and then shows the same text.
+void AssemblyTest::codeBoxWrites() {
+    QFETCH(bool, shown);
+    QFETCH(QStringList, writes);
+    QWidget window;
+    CodeBox box(&window);
+    box.setPlainText("from the form");
+    if (shown) window.show();
+    QSignalSpy changed(&box, &QPlainTextEdit::textChanged);
+    QSignalSpy edited(&box, &CodeBox::textEdited);
+    box.setText(writes[0]);
+    for (const QString& more : writes.mid(1)) box.appendText(more);
+    const QString all = writes.join(QString());
+    QCOMPARE(box.text(), all);
+    QCOMPARE(changed.count(), writes.size());
+    if (!shown) {
+        QVERIFY(box.document()->isEmpty());
+        window.show();
+    }
+    QString seen = all;
+    seen.replace("\r\n", "\n");
+    QCOMPARE(box.toPlainText(), seen);
+    QCOMPARE(changed.count(), writes.size());
+    QCOMPARE(edited.count(), 0);
+    QCOMPARE(box.text(), all);
+}
+
+void AssemblyTest::codeBoxAppendAfterTyping() {
+    CodeBox box;
+    box.show();
+    QTest::keyClicks(&box, "a");
+    QTest::keyClick(&box, Qt::Key_Return);
+    box.appendText(QStringLiteral("b\r\n"));
+    box.hide();
+    box.appendText(QStringLiteral("c"));
+    QCOMPARE(box.text(), QStringLiteral("a\r\nb\r\nc"));
+    box.show();
+    QCOMPARE(box.toPlainText(), QStringLiteral("a\nb\nc"));
 }
 
 void AssemblyTest::assemblyJoinsPiecesInOrder() {
@@ -81,7 +136,8 @@ void AssemblyTest::templateFill() {
     picture.setText("P.jpg");
     CodeBox output;
     fillTemplateInto(&output, QStringLiteral("<img src=\"PIC\" alt=\"pic\">TITLE title"),
-                     {{"PIC", &picture}, {"TITLE", "T"}}, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+                     {{"PIC", &picture}, {"TITLE", "T"}},
+                     caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
     QCOMPARE(output.text(), result);
 }
 

@@ -29,6 +29,8 @@
 
 using namespace ExtractorFixture;
 
+Q_DECLARE_METATYPE(TestHttpServer::Reply)
+
 namespace {
 // The control names of one window's HTTP address set and lists.
 struct Names {
@@ -383,32 +385,52 @@ void ExtractorTest::parsesPage() {
 void ExtractorTest::emptyPageTells_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<TestHttpServer::Reply>("reply");  // for a file without a page of its own
+    QTest::addColumn<QString>("message");
+    const QString empty = QStringLiteral("这页没有商品了");
+    const QString unread = QStringLiteral("店铺页面没有读取到，请检查网络连接和店铺地址后再试！");
+    const TestHttpServer::Reply none;
     QTest::newRow("block, page without products")
-        << QString(WindowId::BlockProductExtractor) << "shop-empty.html";
+        << QString(WindowId::BlockProductExtractor) << "shop-empty.html" << none << empty;
     QTest::newRow("card, page without products")
-        << QString(WindowId::CardProductExtractor) << "shop-empty.html";
-    QTest::newRow("slot, failed GET") << QString(WindowId::SlotProductExtractor) << "missing.html";
-    QTest::newRow("showcase, failed GET") << QString(WindowId::ShowcaseProductExtractor) << "missing.html";
+        << QString(WindowId::CardProductExtractor) << "shop-empty.html" << none << empty;
+    QTest::newRow("slot, failed GET")
+        << QString(WindowId::SlotProductExtractor) << "missing.html" << none << unread;
+    QTest::newRow("showcase, failed GET")
+        << QString(WindowId::ShowcaseProductExtractor) << "missing.html" << none << unread;
+    QTest::newRow("block, error status")
+        << QString(WindowId::BlockProductExtractor) << "error.html"
+        << TestHttpServer::Reply{"<html>busy</html>", "text/html", 503} << unread;
+    QTest::newRow("card, empty body")
+        << QString(WindowId::CardProductExtractor) << "blank.html" << TestHttpServer::Reply{} << unread;
+    TestHttpServer::Reply silent;
+    silent.never = true;
+    QTest::newRow("slot, server never answers")
+        << QString(WindowId::SlotProductExtractor) << "silent.html" << silent << unread;
 }
 
 void ExtractorTest::emptyPageTells() {
     QFETCH(QString, id);
     QFETCH(QString, file);
+    QFETCH(TestHttpServer::Reply, reply);
+    QFETCH(QString, message);
     // A page of products first, so that the empty one has rows to take away.
     QWidget* w = openWithPage(id, "shop-40.html");
     QCOMPARE(list(w, id)->topLevelItemCount(), 40);
-    if (file == "missing.html") {
-        setText(w, namesOf(id).address, server.url("/shop/missing.html"));
-    } else {
+    const int timeout = Http::timeoutMs();
+    Http::setTimeoutMs(300);
+    if (file == "shop-empty.html")
         server.serve("/shop/" + file, page(server, file));
-        setText(w, namesOf(id).address, server.url("/shop/" + file));
-    }
+    else if (file != "missing.html")
+        server.serve("/shop/" + file, reply);
+    setText(w, namesOf(id).address, server.url("/shop/" + file));
+    Http::setTimeoutMs(timeout);
     QCOMPARE(list(w, id)->topLevelItemCount(), 0);
     QCOMPARE(env.messages.size(), 1);
-    QCOMPARE(env.messages[0].text, "这页没有商品了");
+    QCOMPARE(env.messages[0].text, message);
     QCOMPARE(env.messages[0].title, "提示！");
     QCOMPARE(env.messages[0].buttons, MessageBox::Buttons::Ok);
-    if (grabbing(id) && file != "missing.html")
+    if (grabbing(id) && file == "shop-empty.html")
         QCOMPARE(text(w, "编辑框26"), "40标题40链接40价格40图片0标题0链接0价格0图片");
 }
 
@@ -572,7 +594,8 @@ void ExtractorTest::slotAddCheckedRowsFillsEmptySlots() {
     QTreeWidget* source = list(w, WindowId::SlotProductExtractor);
     QWidget* carousel = WindowRegistry::instance().open(WindowId::LeftRightCarouselGenerator);
     const auto picture = [carousel](int n) {
-        return BoxText::get(control<QWidget>(carousel, QStringLiteral("左边第%1个图片地址_商品左右展示轮播").arg(n)));
+        return BoxText::get(
+            control<QWidget>(carousel, QStringLiteral("左边第%1个图片地址_商品左右展示轮播").arg(n)));
     };
     BoxText::set(control<QWidget>(carousel, "左边第1个图片地址_商品左右展示轮播"), "taken");
     for (int row : {5, 1}) source->topLevelItem(row)->setCheckState(0, Qt::Checked);
@@ -679,9 +702,10 @@ void ExtractorTest::releaseOverOtherWindowChangesNothing() {
 static QString browserPage(const TestHttpServer& server, int products) {
     QString html = "<HTML><HEAD><TITLE>shop</TITLE></HEAD><BODY><DIV class=J_TItems>";
     for (int n = 1; n <= products; ++n)
-        html += QStringLiteral("<DL class=item><DT class=photo><A href=\"%1\" target=_blank><IMG alt=\"第%3款\" "
-                               "src=\"%2\" _ks_lazy_width=160></A></DT><DD class=detail><DIV class=cprice-area>"
-                               "<SPAN class=symbol>¥</SPAN><SPAN class=c-price>%3.00</SPAN></DIV></DD></DL>")
+        html += QStringLiteral(
+                    "<DL class=item><DT class=photo><A href=\"%1\" target=_blank><IMG alt=\"第%3款\" "
+                    "src=\"%2\" _ks_lazy_width=160></A></DT><DD class=detail><DIV class=cprice-area>"
+                    "<SPAN class=symbol>¥</SPAN><SPAN class=c-price>%3.00</SPAN></DIV></DD></DL>")
                     .arg(itemUrl(server, n), pictureUrl(server, n))
                     .arg(n);
     return html + "</DIV></BODY></HTML>";

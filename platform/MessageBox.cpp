@@ -4,6 +4,44 @@
 #include <QMessageBox>
 
 namespace MessageBox {
+
+std::unique_ptr<QMessageBox> makeBox(const Request& r, QWidget* parent) {
+    auto made = std::make_unique<QMessageBox>(parent ? parent : QApplication::activeWindow());
+    QMessageBox& box = *made;
+    box.setText(r.text);
+    // An empty title would otherwise show the application's name.
+    box.setWindowTitle(r.title.isEmpty() ? QStringLiteral(" ") : r.title);
+    switch (r.icon) {
+        case Icon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+    }
+    switch (r.buttons) {
+        case Buttons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case Buttons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case Buttons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+    }
+    return made;
+}
+
 namespace {
 Handler& handler() {
     static Handler h;
@@ -11,29 +49,20 @@ Handler& handler() {
 }
 
 int showReal(const Request& r, QWidget* parent) {
-    QMessageBox box(parent ? parent : QApplication::activeWindow());
-    box.setText(r.text);
-    // An empty title would otherwise show the application's name.
-    box.setWindowTitle(r.title.isEmpty() ? QStringLiteral(" ") : r.title);
-    switch (r.icon) {
-        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
-        case Icon::Question: box.setIcon(QMessageBox::Question); break;
-        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Error: box.setIcon(QMessageBox::Critical); break;
-    }
-    switch (r.buttons) {
-        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    }
+    const std::unique_ptr<QMessageBox> made = makeBox(r, parent);
+    QMessageBox& box = *made;
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
-        case QMessageBox::Cancel: return Cancel;
-        case QMessageBox::Yes: return Yes;
-        case QMessageBox::No: return No;
-        default: return r.buttons == Buttons::YesNo ? No : (r.buttons == Buttons::OkCancel ? Cancel : Ok);
-        case QMessageBox::Ok: return Ok;
+        case QMessageBox::Cancel:
+            return Cancel;
+        case QMessageBox::Yes:
+            return Yes;
+        case QMessageBox::No:
+            return No;
+        default:
+            return r.buttons == Buttons::YesNo ? No : (r.buttons == Buttons::OkCancel ? Cancel : Ok);
+        case QMessageBox::Ok:
+            return Ok;
     }
 }
 }  // namespace

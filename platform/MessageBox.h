@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 // Message boxes as the program's windows use them. Answers are numbered as the
@@ -22,8 +23,11 @@ struct Request {
 };
 
 // Shows the box modally and returns the answer.
-int show(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-         QWidget* parent = nullptr);
+int show(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok,
+         Icon icon = Icon::None, QWidget* parent = nullptr);
+
+// The real box for a request, built but not shown (tests look at its buttons).
+std::unique_ptr<QMessageBox> makeBox(const Request& request, QWidget* parent = nullptr);
 
 // Tests replace the real box; an empty handler restores it.
 using Handler = std::function<int(const Request&)>;

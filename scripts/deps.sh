@@ -9,7 +9,7 @@ packages=(
   qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev
   libgl-dev libssl-dev
   gcc-mingw-w64-x86-64
-  fonts-noto-cjk xvfb xauth xdotool x11-utils time
+  fonts-noto-cjk qt6-translations-l10n xvfb xauth xdotool x11-utils time
 )
 
 missing=()

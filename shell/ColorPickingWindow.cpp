@@ -4,10 +4,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "common/CodeOutput.h"
 #include "common/TextRoutines.h"
 #include "platform/BrowserGrab.h"
-#include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
 #include "platform/ScreenPixel.h"
 #include "platform/controls/HyperlinkLabel.h"
 #include "platform/controls/PictureBox.h"
@@ -134,5 +133,5 @@ void ColorPickingWindow::DisplayColour(int red, int green, int blue) {
 }
 
 void ColorPickingWindow::CopyColourValue(QLineEdit* box, bool tell) {
-    if (Clipboard::setText(box->text()) && tell) MessageBox::show(QStringLiteral("颜色值已经复制到剪切板"));
+    copyCodeAndTell(box->text(), tell ? QStringLiteral("颜色值已经复制到剪切板") : QString());
 }

@@ -17,6 +17,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "platform/controls/OverlayGroup.h"
 #include "shell/Addresses.h"
 #include "shell/Globals.h"
 #include "shell/Skins.h"
@@ -59,6 +60,7 @@ QString FetcherSettingsFile() { return IniFile::programFile(); }
 ItemDetailFetcher::ItemDetailFetcher(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ItemDetailFetcher>()), 时钟1(new QTimer(this)) {
     ui->setupUi(this);
+    makeOverlayGroup(ui->分组框4);
     RestoreSaveFolder();
     时钟1->setObjectName(QStringLiteral("时钟1"));
     ui->编辑框_网址->setText(Addresses::of(QStringLiteral("tools.itemDetailFetcher.exampleItem")));

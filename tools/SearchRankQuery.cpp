@@ -17,6 +17,7 @@
 #include "platform/Http.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "platform/controls/OverlayGroup.h"
 #include "shell/Addresses.h"
 #include "shell/Globals.h"
 #include "shell/WindowRegistry.h"
@@ -123,6 +124,7 @@ void SearchRankQuery::setDateSource(DateSource source) { dateSource() = std::mov
 SearchRankQuery::SearchRankQuery(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::SearchRankQuery>()) {
     ui->setupUi(this);
+    makeOverlayGroup(ui->分组框3);
     ui->编辑框4->setText(Addresses::of(QStringLiteral("tools.searchHost")) + QStringLiteral("/search?q="));
     ui->超级链接框1->setAddress(Addresses::of(QStringLiteral("tools.rankAdvert1")));
     ui->超级链接框2->setAddress(Addresses::of(QStringLiteral("tools.rankAdvert2")));

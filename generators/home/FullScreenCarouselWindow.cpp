@@ -7,6 +7,7 @@
 #include "generators/home/CarouselForm.h"
 #include "platform/Http.h"
 #include "platform/MessageBox.h"
+#include "platform/controls/OverlayGroup.h"
 #include "shell/Addresses.h"
 
 namespace {
@@ -29,6 +30,7 @@ void FullScreenCarouselWindow::wire() {
     loadFragments(this, QStringLiteral("FullScreenCarouselGenerator"));
     form = std::make_unique<CarouselForm>(this);
     CarouselForm& f = *form;
+    makeOverlayGroup(f.分组框18);
     slides = std::make_unique<SlideList>(
         f.超级列表框1, SlideList::Boxes{f.编辑框_代码1, f.编辑框_代码2, f.编辑框_代码3, f.编辑框5}, 100);
     f.超级链接框1->setAddress(Addresses::of(QStringLiteral("home.carousel.arrowDownload")));

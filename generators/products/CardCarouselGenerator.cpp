@@ -10,6 +10,7 @@
 #include "generators/products/ProductExtraction.h"
 #include "platform/Http.h"
 #include "platform/MessageBox.h"
+#include "platform/controls/OverlayGroup.h"
 #include "shell/Addresses.h"
 #include "shell/Skins.h"
 #include "shell/WindowIds.h"
@@ -42,6 +43,7 @@ CardCarouselGenerator::CardCarouselGenerator(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::CardCarouselGenerator>()) {
     ApplyWindowSkin(Skin::Main);
     ui->setupUi(this);
+    makeOverlayGroup(ui->分组框2);
     loadFragments(this);
     for (HyperlinkLabel* link : {ui->超级链接框1, ui->超级链接框2, ui->超级链接框3, ui->超级链接框4,
                                  ui->超级链接框5, ui->超级链接框8, ui->超级链接框9, ui->超级链接框10})

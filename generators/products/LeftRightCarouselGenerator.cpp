@@ -6,6 +6,7 @@
 #include "common/TemplateFill.h"
 #include "common/TextRoutines.h"
 #include "platform/MessageBox.h"
+#include "platform/controls/OverlayGroup.h"
 #include "shell/Addresses.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
@@ -35,6 +36,7 @@ LeftRightCarouselGenerator::LeftRightCarouselGenerator(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::LeftRightCarouselGenerator>()) {
     ui->setupUi(this);
     HubArt::showPreview(ui->标签展示, HubArt::Preview::LeftRightCarousel);
+    makeOverlayGroup(ui->分组框1);
     loadFragments(this);
     BoxText::set(ui->需要加到空间图片编辑框_商品左右展示轮播,
                  Addresses::of(QStringLiteral("products.leftRight.placeholderPicture")));

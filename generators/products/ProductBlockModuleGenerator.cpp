@@ -12,6 +12,7 @@
 #include "generators/products/ProductExtraction.h"
 #include "platform/Http.h"
 #include "platform/MessageBox.h"
+#include "platform/controls/OverlayGroup.h"
 #include "shell/Addresses.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
@@ -32,6 +33,8 @@ void multiplyInPlace(QWidget* box, double by) { BoxText::set(box, numberText(box
 ProductBlockModuleGenerator::ProductBlockModuleGenerator(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ProductBlockModuleGenerator>()), m_linkCodes(this) {
     ui->setupUi(this);
+    makeOverlayGroup(ui->分组框22);
+    makeOverlayGroup(ui->分组框25);
     loadFragments(this);
     m_linkCodes.setFavoriteHost(ItemLinkCodeBuilder::favoriteHost());
     BoxText::set(ui->编辑框7, Addresses::of(QStringLiteral("products.blockExamplePicture")));

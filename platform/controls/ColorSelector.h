@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 
 // A colour chooser button. The colour travels as 0x00BBGGRR (red in the lowest byte),
@@ -14,6 +15,8 @@ public:
     void setColor(quint32 color);
     // Takes the colour as if the user had chosen it.
     void choose(quint32 color);
+    // The colour a caption on the swatch is drawn in, so that it stays readable.
+    static QColor captionColor(const QColor& swatch);
 
 signals:
     void colorChosen(quint32 color);

@@ -346,12 +346,12 @@ void ServiceBarsTest::contactTableCopyAndColourTool() {
     QWidget* w = openWindow(WindowId::ServiceBar950Generator3);
     Clipboard::setText(QStringLiteral("old"));
     click(w, "按钮2");
-    QCOMPARE(Clipboard::text(), QString());
+    QCOMPARE(Clipboard::text(), QStringLiteral("old"));  // nothing generated, nothing copied
     click(w, "按钮1");
     Clipboard::setText(QStringLiteral("old"));
     click(w, "按钮2");
     QCOMPARE(Clipboard::text(), text(w, "输出框"));
-    QCOMPARE(env.messageTexts(), (QStringList{bar3CopyMessage, bar3Message, bar3CopyMessage}));
+    QCOMPARE(env.messageTexts(), (QStringList{bar3Message, bar3CopyMessage}));
 
     QSignalSpy requested(&WindowRegistry::instance(), &WindowRegistry::requested);
     click(w, "按钮3");
@@ -476,14 +476,14 @@ void ServiceBarsTest::floatingPanelKeepsSidesApart() {
     click(w, "按钮2");
     QVERIFY(text(w, "编辑框5").isEmpty());
     QVERIFY(Clipboard::text().contains(QStringLiteral("margin-right:485px;\">左</li>")));
-    // The right side copies what it holds: nothing before its first generation.
+    // The right side holds nothing before its first generation: the left side's code stays.
+    const QString left = Clipboard::text();
     click(w, "按钮4");
-    QCOMPARE(Clipboard::text(), QString());
+    QCOMPARE(Clipboard::text(), left);
     click(w, "按钮3");
     QVERIFY(text(w, "编辑框5").contains(QStringLiteral("margin-left:485px;\">右</li>")));
     QVERIFY(text(w, "编辑框2").contains(QStringLiteral("margin-right:485px;\">左</li>")));
-    QCOMPARE(env.messageTexts(),
-             (QStringList{floatMessage, floatCopyMessage, floatCopyMessage, floatMessage}));
+    QCOMPARE(env.messageTexts(), (QStringList{floatMessage, floatCopyMessage, floatMessage}));
 }
 
 void ServiceBarsTest::floatingPanelEmptyContentAndTabs() {

@@ -402,8 +402,8 @@ void TemplateFillTest::copyAndClear() {
     QWidget* w = openWindow(id);
     Clipboard::setText(QStringLiteral("old"));
     click(w, "按钮2");
-    QCOMPARE(Clipboard::text(), QString());
-    QCOMPARE(env.messageTexts(), QStringList{copyMessage});
+    QCOMPARE(Clipboard::text(), QStringLiteral("old"));  // nothing generated, nothing copied
+    QCOMPARE(env.messageTexts(), QStringList());
     fillInputs(w);
     click(w, "按钮1");
     const QString module = output(w);
@@ -415,6 +415,7 @@ void TemplateFillTest::copyAndClear() {
     Clipboard::setText(QStringLiteral("old"));
     click(w, "按钮2");
     QCOMPARE(Clipboard::text(), module);
+    QCOMPARE(env.lastMessage(), copyMessage);
 }
 
 void TemplateFillTest::noMessageWhenTheClipboardRefuses() {

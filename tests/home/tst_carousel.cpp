@@ -500,8 +500,9 @@ void CarouselTest::copyBeforeGenerating() {
     QWidget* w = open();
     Clipboard::setText("old");
     clickButton(w, "按钮5");
-    QCOMPARE(Clipboard::text(), QString());
-    QCOMPARE(env.lastMessage(), QStringLiteral("代码已经复制到剪切板!"));
+    // Nothing generated yet: the clipboard keeps its text and no success is claimed.
+    QCOMPARE(Clipboard::text(), QStringLiteral("old"));
+    QCOMPARE(env.messageTexts(), QStringList());
 }
 
 void CarouselTest::panelScrolls() {

@@ -1,6 +1,10 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "TestMain.h"
+#include "platform/MessageBox.h"
 #include "shell/Globals.h"
 #include "shell/Skins.h"
 
@@ -11,6 +15,8 @@ private slots:
     void createdEmpty();
     void releaseFreesWhatIsHeldOnce();
     void skinWithoutKitDoesNothing();
+    void qtButtonsSpeakChinese_data();
+    void qtButtonsSpeakChinese();
 };
 
 void GlobalsTest::createdEmpty() {
@@ -50,6 +56,33 @@ void GlobalsTest::skinWithoutKitDoesNothing() {
     globals()->skinLibrary->Free();
     QCOMPARE(ApplyWindowSkin(Skin::Fetcher), 0u);
     ReleaseGlobals();
+}
+
+void GlobalsTest::qtButtonsSpeakChinese_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("question") << int(MessageBox::Buttons::YesNo) << QStringList{"是", "否"};
+    QTest::newRow("notice") << int(MessageBox::Buttons::Ok) << QStringList{"确定"};
+    QTest::newRow("confirmation") << int(MessageBox::Buttons::OkCancel) << QStringList{"确定", "取消"};
+}
+
+// The real box the program shows, whatever the locale the tests run under: start-up loads
+// Qt's own Chinese texts as the program does.
+void GlobalsTest::qtButtonsSpeakChinese() {
+    QFETCH(int, buttons);
+    QFETCH(QStringList, texts);
+    const auto box = MessageBox::makeBox({QStringLiteral("按 是 则确认加入！，按 否 则取消加入"),
+                                          QStringLiteral("请选择"), MessageBox::Buttons(buttons)});
+    QStringList shown;
+    for (QAbstractButton* b : box->buttons()) {
+        // Qt puts the shortcut letter behind the word: "是(&Y)".
+        QString text = b->text();
+        text.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+        shown << text;
+    }
+    shown.sort();
+    texts.sort();
+    QCOMPARE(shown, texts);
 }
 
 VANTRELO_TEST_MAIN(GlobalsTest)

@@ -60,6 +60,8 @@ private slots:
     void openers();
     void wizardCaptionWithoutActionLeadsToTheModuleUnderIt();
     void footerHubRetitlesTheServiceBarGenerator();
+    void openGeneratorTakesItsLatestOpenersTitle_data();
+    void openGeneratorTakesItsLatestOpenersTitle();
     void scrolledPanels_data();
     void scrolledPanels();
     void shopOpeningGuideTexts();
@@ -372,6 +374,33 @@ void HubsTest::wizardCaptionWithoutActionLeadsToTheModuleUnderIt() {
     QTest::mouseClick(wizard->windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(requested.count(), 1);
     QCOMPARE(requested[0][0].toString(), QString(WindowId::Module950Gallery));
+}
+
+void HubsTest::openGeneratorTakesItsLatestOpenersTitle_data() {
+    QTest::addColumn<QStringList>("hubs");
+    QTest::addColumn<QStringList>("titles");
+    const QString own = QStringLiteral("特效模块_950客服条制作2号");
+    const QString footer = QStringLiteral("尾部制作 1号 ");
+    QTest::newRow("footer hub, then service-bar hub")
+        << QStringList{WindowId::FooterHub, WindowId::ServiceBarHub} << QStringList{footer, own};
+    QTest::newRow("service-bar hub, then footer hub")
+        << QStringList{WindowId::ServiceBarHub, WindowId::FooterHub} << QStringList{own, footer};
+}
+
+// The generator stays open between the two presses: the second opener raises it.
+void HubsTest::openGeneratorTakesItsLatestOpenersTitle() {
+    QFETCH(QStringList, hubs);
+    QFETCH(QStringList, titles);
+    QWidget* first = nullptr;
+    for (int k = 0; k < hubs.size(); ++k) {
+        QWidget* hub = WindowRegistry::instance().open(hubs[k]);
+        press(control(hub, "图片框2"));
+        QWidget* generator = WindowRegistry::instance().find(WindowId::ServiceBar950Generator2);
+        QVERIFY(generator);
+        if (!first) first = generator;
+        QCOMPARE(generator, first);
+        QCOMPARE(generator->windowTitle(), titles[k]);
+    }
 }
 
 void HubsTest::footerHubRetitlesTheServiceBarGenerator() {

@@ -4,14 +4,17 @@
 #include <QTest>
 
 #include "platform/WebEngineSetup.h"
+#include "shell/RunProgram.h"
 
-// The main() of every suite: offscreen windows, the web engine prepared as the program does.
+// The main() of every suite: offscreen windows, the web engine and Qt's own texts prepared
+// as the program does.
 #define VANTRELO_TEST_MAIN(TestClass)                                      \
     int main(int argc, char** argv) {                                      \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                \
             qputenv("QT_QPA_PLATFORM", "offscreen");                       \
         prepareWebEngine();                                                \
         QApplication app(argc, argv);                                      \
+        LoadQtTranslations();                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                           \
         TestClass tc;                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                         \

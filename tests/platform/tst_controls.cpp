@@ -1,0 +1,151 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "TestEnvironment.h"
+#include "TestMain.h"
+#include "platform/controls/ColorSelector.h"
+#include "shell/Skins.h"
+#include "shell/WindowIds.h"
+#include "shell/WindowRegistry.h"
+
+namespace {
+double luminance(QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+}  // namespace
+
+// The controls as the program shows them: under the main skin's style sheet, which the
+// main window puts on the whole application.
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup() { env.reset(); }
+
+    void swatchCaptionIsReadable_data();
+    void swatchCaptionIsReadable();
+    void overlayGroupCoversWhatIsBelow_data();
+    void overlayGroupCoversWhatIsBelow();
+
+private:
+    TestEnvironment env;
+};
+
+void ControlsTest::initTestCase() {
+    LoadSkinLibrary();
+    QVERIFY(ApplyWindowSkin(Skin::Main) != 0);
+    QVERIFY(!qApp->styleSheet().isEmpty());
+}
+
+void ControlsTest::cleanupTestCase() { qApp->setStyleSheet(QString()); }
+
+void ControlsTest::swatchCaptionIsReadable_data() {
+    QTest::addColumn<quint32>("color");
+    QTest::newRow("black, the first colour") << quint32(0x000000);
+    QTest::newRow("white") << quint32(0xFFFFFF);
+    QTest::newRow("mid grey") << quint32(0x808080);
+    QTest::newRow("dark blue") << quint32(0x800000);
+    QTest::newRow("red") << quint32(0x0000FF);
+    QTest::newRow("yellow") << quint32(0x00FFFF);
+    QTest::newRow("dark green") << quint32(0x006400);
+}
+
+void ControlsTest::swatchCaptionIsReadable() {
+    QFETCH(quint32, color);
+    ColorSelector selector;
+    selector.setText(QStringLiteral("选颜色"));
+    selector.resize(60, 24);
+    selector.setColor(color);
+    const QColor swatch(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    // The caption's strokes: the pixels inside the border that stand out most.
+    const QImage shot = selector.grab().toImage();
+    double best = 1;
+    for (int y = 3; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x)
+            best = std::max(best, contrast(shot.pixelColor(x, y), swatch));
+    QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+}
+
+void ControlsTest::overlayGroupCoversWhatIsBelow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("shownBy");  // a button or check box; empty: shown by the program itself
+    QTest::addColumn<QString>("below");    // a control that is on when the group comes over it
+    auto row = [](const char* name, const char* window, const char* group, const char* shownBy,
+                  const char* below = "") {
+        QTest::newRow(name) << QString::fromLatin1(window) << QString::fromUtf8(group)
+                            << QString::fromUtf8(shownBy) << QString::fromUtf8(below);
+    };
+    row("product block link settings", WindowId::ProductBlockModuleGenerator, "分组框22", "按钮16");
+    row("product block progress", WindowId::ProductBlockModuleGenerator, "分组框25", "");
+    row("left/right carousel preview, at opening", WindowId::LeftRightCarouselGenerator, "分组框1", "-");
+    row("left/right carousel preview, shown again", WindowId::LeftRightCarouselGenerator, "分组框1", "按钮4");
+    row("card carousel inner texts", WindowId::CardCarouselGenerator, "分组框2", "按钮4", "画板1");
+    row("full-screen carousel countdown", WindowId::FullScreenCarouselGenerator, "分组框18", "选择框1");
+    row("single poster countdown", WindowId::SinglePosterGenerator, "分组框18", "");
+    row("ranking query progress", WindowId::SearchRankQuery, "分组框3", "");
+    row("detail fetcher preview", WindowId::ItemDetailFetcher, "分组框4", "");
+}
+
+void ControlsTest::overlayGroupCoversWhatIsBelow() {
+    QFETCH(QString, window);
+    QFETCH(QString, group);
+    QFETCH(QString, shownBy);
+    QFETCH(QString, below);
+
+    QWidget* w = openWindow(window);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* overlay = control<QGroupBox>(w, group);
+    QVERIFY(overlay);
+    if (!below.isEmpty()) control(w, below)->show();
+    if (shownBy.isEmpty()) {
+        overlay->show();
+    } else if (shownBy != QLatin1String("-")) {
+        auto* trigger = control<QAbstractButton>(w, shownBy);
+        QVERIFY(trigger);
+        QTest::mouseClick(trigger, Qt::LeftButton);
+    }
+    QVERIFY(overlay->isVisible());
+    QWidget* parent = overlay->parentWidget();
+    QList<QWidget*> covered;
+    for (QObject* o : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (sibling && sibling != overlay && !sibling->isWindow() && sibling->isVisible() &&
+            sibling->geometry().intersects(overlay->geometry()))
+            covered << sibling;
+    }
+    QVERIFY(!covered.isEmpty());
+
+    // The clicks on the group's area reach the group, not what lies below it.
+    for (QWidget* sibling : covered) {
+        const QPoint centre = (sibling->geometry() & overlay->geometry()).center();
+        QWidget* hit = parent->childAt(centre);
+        QVERIFY2(hit == overlay || overlay->isAncestorOf(hit), qPrintable(sibling->objectName()));
+    }
+
+    // Nothing below shows through: the group looks the same with what it covers taken away.
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    const QRect area(overlay->mapTo(w, QPoint()), overlay->size());
+    const QImage over = w->grab(area).toImage();
+    for (QWidget* sibling : covered) sibling->hide();
+    const QImage alone = w->grab(area).toImage();
+    for (QWidget* sibling : covered) sibling->show();
+    QVERIFY(over == alone);
+}
+
+VANTRELO_TEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

@@ -29,8 +29,6 @@
 
 using namespace ExtractorFixture;
 
-Q_DECLARE_METATYPE(TestHttpServer::Reply)
-
 namespace {
 // The control names of one window's HTTP address set and lists.
 struct Names {

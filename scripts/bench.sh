@@ -16,3 +16,8 @@ for n in "${names[@]}"; do
   echo "== $n"
   "$dir/bench/$n"
 done
+# Start-up: the program's own start window and main window under Xvfb.
+if [ $# -eq 0 ] && command -v Xvfb >/dev/null; then
+  echo "== start-up (scripts/measure-startup.sh; target: no worse than before)"
+  "$root/scripts/measure-startup.sh" "$dir/vantrelo"
+fi

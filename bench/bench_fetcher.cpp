@@ -100,6 +100,7 @@ void saveRunCase(TestEnvironment& env, TestHttpServer& server) {
     });
     poll.start(1);
     wait.exec();
+    poll.stop();  // the window goes below; the poll must not outlive it
     const double figure = clock.nsecsElapsed() / 1e6;
     int whole = 0;
     for (int i = 0; i < pictures; ++i) whole += list->topLevelItem(i)->text(2) == QStringLiteral("√");

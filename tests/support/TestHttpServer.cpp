@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 TestHttpServer::TestHttpServer() { m_port = listen(QHostAddress::LocalHost, 0); }
 
 QString TestHttpServer::url(const QString& pathAndQuery) const {
@@ -100,8 +102,16 @@ void TestHttpServer::writeRaw(const Reply& reply, QTcpSocket* socket) {
         return reply.chunked ? QByteArray::number(p.size(), 16) + "\r\n" + p + "\r\n" : p;
     };
     auto* pump = new QTimer(socket);
-    pump->setInterval(reply.trickleMs);
+    // Never a zero interval: a pump that is always due would crowd out the client's events.
+    pump->setInterval(std::max(1, reply.trickleMs));
+    // A client that gave up must not leave a pump spinning on a dead line.
+    connect(socket, &QTcpSocket::disconnected, pump, &QTimer::stop);
+    connect(socket, &QTcpSocket::errorOccurred, pump, &QTimer::stop);
     connect(pump, &QTimer::timeout, socket, [socket, pump, piece, chunked = reply.chunked] {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            pump->stop();
+            return;
+        }
         if (socket->bytesToWrite() > (1 << 20)) return;  // let the client catch up
         const QByteArray p = piece();
         if (!p.isEmpty()) {

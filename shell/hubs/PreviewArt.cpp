@@ -551,86 +551,58 @@ void drawLeftRightCarousel(QPainter& p, const QRectF& r, const QColor& accent) {
     }
 }
 
-QColor familyOf(Preview preview) {
-    switch (preview) {
-        case Preview::FlipRowPlain:
-        case Preview::FlipRow:
-        case Preview::SixPictureFlip:
-        case Preview::PictureFlip950:
-            return accentOf(Motif::Flip);
-        case Preview::Blinds:
-        case Preview::FivePictureMask:
-            return accentOf(Motif::Blinds);
-        case Preview::HoverEnlarge:
-        case Preview::HoverBorder:
-        case Preview::EightPictureStage:
-            return accentOf(Motif::Enlarge);
-        case Preview::FiveGroupCompare:
-        case Preview::ScrollingMarquee:
-            return accentOf(Motif::Compare);
-        case Preview::PromoReasons:
-            return accentOf(Motif::Reasons);
-        case Preview::ServiceBar:
-        case Preview::ServiceCentre:
-        case Preview::ContactUs:
-            return accentOf(Motif::ServiceBar);
-        case Preview::FooterLinkBar:
-        case Preview::FooterServiceCentre:
-        case Preview::FooterIconRow:
-        case Preview::FooterStarBar:
-            return accentOf(Motif::Footer);
-        case Preview::LeftRightCarousel:
-            return accentOf(Motif::Carousel);
-    }
-    return accentOf(Motif::Plain);
-}
-
 using Painter = void (*)(QPainter&, const QRectF&, const QColor&);
 
-Painter painterOf(Preview preview) {
+// Each preview's colour family (the hub motif it belongs with) and its drawing.
+struct Look {
+    Motif family;
+    Painter draw;
+};
+
+Look lookOf(Preview preview) {
     switch (preview) {
         case Preview::FlipRowPlain:
-            return drawFlipRowPlain;
+            return {Motif::Flip, drawFlipRowPlain};
         case Preview::FlipRow:
-            return drawFlipRow;
+            return {Motif::Flip, drawFlipRow};
         case Preview::HoverEnlarge:
-            return drawHoverEnlarge;
+            return {Motif::Enlarge, drawHoverEnlarge};
         case Preview::SixPictureFlip:
-            return drawSixPictureFlip;
+            return {Motif::Flip, drawSixPictureFlip};
         case Preview::EightPictureStage:
-            return drawEightPictureStage;
+            return {Motif::Enlarge, drawEightPictureStage};
         case Preview::Blinds:
-            return drawBlinds;
+            return {Motif::Blinds, drawBlinds};
         case Preview::FiveGroupCompare:
-            return drawFiveGroupCompare;
+            return {Motif::Compare, drawFiveGroupCompare};
         case Preview::FivePictureMask:
-            return drawFivePictureMask;
+            return {Motif::Blinds, drawFivePictureMask};
         case Preview::PictureFlip950:
-            return drawPictureFlip950;
+            return {Motif::Flip, drawPictureFlip950};
         case Preview::HoverBorder:
-            return drawHoverBorder;
+            return {Motif::Enlarge, drawHoverBorder};
         case Preview::PromoReasons:
-            return drawPromoReasons;
+            return {Motif::Reasons, drawPromoReasons};
         case Preview::ScrollingMarquee:
-            return drawScrollingMarquee;
+            return {Motif::Compare, drawScrollingMarquee};
         case Preview::ServiceBar:
-            return drawServiceBar;
+            return {Motif::ServiceBar, drawServiceBar};
         case Preview::ServiceCentre:
-            return drawServiceCentre;
+            return {Motif::ServiceBar, drawServiceCentre};
         case Preview::ContactUs:
-            return drawContactUs;
+            return {Motif::ServiceBar, drawContactUs};
         case Preview::FooterLinkBar:
-            return drawFooterLinkBar;
+            return {Motif::Footer, drawFooterLinkBar};
         case Preview::FooterServiceCentre:
-            return drawFooterServiceCentre;
+            return {Motif::Footer, drawFooterServiceCentre};
         case Preview::FooterIconRow:
-            return drawFooterIconRow;
+            return {Motif::Footer, drawFooterIconRow};
         case Preview::FooterStarBar:
-            return drawFooterStarBar;
+            return {Motif::Footer, drawFooterStarBar};
         case Preview::LeftRightCarousel:
-            return drawLeftRightCarousel;
+            return {Motif::Carousel, drawLeftRightCarousel};
     }
-    return nullptr;
+    return {Motif::Plain, nullptr};
 }
 
 QImage blank(const QSize& size) {
@@ -646,13 +618,13 @@ QImage drawPreview(const QSize& size, Preview preview) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QColor accent = familyOf(preview);
+    const Look look = lookOf(preview);
+    const QColor accent = accentOf(look.family);
     const QRectF frame = frameRect(size);
     paintFrame(p, frame, accent);
     const qreal pad = paddingOf(size);
     const QRectF area = frame.adjusted(pad, pad, -pad, -pad);
-    if (const Painter draw = painterOf(preview); draw && area.width() > 8 && area.height() > 8)
-        draw(p, area, accent);
+    if (look.draw && area.width() > 8 && area.height() > 8) look.draw(p, area, accent);
     return image;
 }
 

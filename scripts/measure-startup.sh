@@ -10,6 +10,8 @@ Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=$display
+# A real window on that display, whatever platform the caller had chosen.
+export QT_QPA_PLATFORM=xcb
 sleep 0.5
 
 log=$(mktemp)

@@ -8,6 +8,29 @@
 #include "shell/Globals.h"
 #include "shell/Skins.h"
 
+namespace {
+// Reads the task list until it is asked to stop, as the download run does, and notes how
+// many tasks it saw as it left.
+class TaskReadingWorker : public QThread {
+public:
+    explicit TaskReadingWorker(qsizetype* tasksAtExit) : m_tasksAtExit(tasksAtExit) {}
+    ~TaskReadingWorker() override {
+        requestInterruption();
+        wait();
+    }
+
+protected:
+    void run() override {
+        while (!isInterruptionRequested()) msleep(1);
+        const Globals* g = globals();
+        *m_tasksAtExit = g && g->downloadTasks ? qsizetype(g->downloadTasks->size()) : -1;
+    }
+
+private:
+    qsizetype* m_tasksAtExit;
+};
+}  // namespace
+
 class GlobalsTest : public QObject {
     Q_OBJECT
 
@@ -41,13 +64,14 @@ void GlobalsTest::releaseFreesWhatIsHeldOnce() {
     g->blockExtractorThumbnails = QList<QPixmap>{QPixmap(80, 80)};
     g->carouselFixedSlideCodes[2] = QStringLiteral("<li>");
     g->downloadTasks->push_back(std::make_unique<DownloadTask>());
-    QStringList order;
-    g->beforeRelease.push_back([&order] { order << "stop worker"; });
+    qsizetype tasksAtExit = -2;
+    g->downloadWorker = std::make_unique<TaskReadingWorker>(&tasksAtExit);
+    g->downloadWorker->start();
     ReleaseGlobals();
-    QCOMPARE(order, QStringList{"stop worker"});
+    QCOMPARE(tasksAtExit, 1);  // the worker ended while its tasks were still there
     QVERIFY(!globals());
     ReleaseGlobals();  // a second call finds nothing to free
-    QCOMPARE(order.size(), 1);
+    QVERIFY(!globals());
 }
 
 void GlobalsTest::skinWithoutKitDoesNothing() {

@@ -40,6 +40,8 @@ private slots:
     void skinWithoutKitDoesNothing();
     void qtButtonsSpeakChinese_data();
     void qtButtonsSpeakChinese();
+    void webViewMenusSpeakChinese_data();
+    void webViewMenusSpeakChinese();
 };
 
 void GlobalsTest::createdEmpty() {
@@ -107,6 +109,21 @@ void GlobalsTest::qtButtonsSpeakChinese() {
     shown.sort();
     texts.sort();
     QCOMPARE(shown, texts);
+}
+
+void GlobalsTest::webViewMenusSpeakChinese_data() {
+    QTest::addColumn<QByteArray>("english");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("back") << QByteArray("Back") << QStringLiteral("后退");
+    QTest::newRow("copy link") << QByteArray("Copy link address") << QStringLiteral("复制链接地址");
+}
+
+// The entries of a web view's context menu, looked up as Qt WebEngine names them: start-up
+// loads its Chinese texts beside Qt's own.
+void GlobalsTest::webViewMenusSpeakChinese() {
+    QFETCH(QByteArray, english);
+    QFETCH(QString, chinese);
+    QCOMPARE(QCoreApplication::translate("RenderViewContextMenuQt", english.constData()), chinese);
 }
 
 VANTRELO_TEST_MAIN(GlobalsTest)

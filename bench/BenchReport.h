@@ -7,7 +7,16 @@
 #include <cstdio>
 #include <functional>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX  // std::min below
+#endif
+#include <windows.h>
+// After windows.h: psapi.h needs its types.
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 // One line per case: the figure, the floor measured in the same run, their ratio and the
 // target, so a reader sees at once which case is off.
@@ -27,9 +36,15 @@ inline double bestMs(const std::function<void()>& work, int runs = 3) {
 
 // Peak resident memory of this process so far, in MiB.
 inline double peakRssMiB() {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return 0;
+    return counters.PeakWorkingSetSize / (1024.0 * 1024.0);
+#else
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024.0;
+    return u.ru_maxrss / 1024.0;  // KiB on Linux
+#endif
 }
 
 inline void report(const char* work, double figure, double floor, const char* unit, const char* target) {

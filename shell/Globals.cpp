@@ -31,7 +31,7 @@ void CreateGlobals() {
 void ReleaseGlobals() {
     Globals* g = globals();
     if (!g) return;
-    for (auto& stop : g->beforeRelease) stop();
+    // The worker ends first: it reads the task list until it has left.
     g->downloadWorker.reset();
     g->skinLibrary.reset();
     for (auto& task : *g->downloadTasks) task.reset();

@@ -35,10 +35,6 @@ struct Globals {
     std::array<std::optional<QString>, 6> posterFixedSlideCodes;
     std::uintptr_t colorToolPreviousWindowProc = 0;
     std::array<std::uintptr_t, 2> colorPickerPreviousWindowProc{};
-
-    // Runs first in ReleaseGlobals, so that work still running on other threads (the
-    // download worker) ends before what it uses is released.
-    std::vector<std::function<void()>> beforeRelease;
 };
 
 // The one instance; null before CreateGlobals and after ReleaseGlobals.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/Libraries.h"
 #include "platform/VirtualMemory.h"
@@ -32,6 +33,9 @@ constexpr std::uintptr_t processDetach = 0;
 constexpr std::uintptr_t processAttach = 1;
 constexpr unsigned relocationHighLow = 3;
 constexpr unsigned relocationDir64 = 10;
+// Far beyond what a file of this kind fills (the program's own kit is under 100 KB), and
+// small enough that no crafted size makes the mapping or a walk over it costly.
+constexpr std::uint64_t maxImageSize = 64 << 20;
 
 #if defined(__x86_64__) || defined(_M_X64)
 constexpr std::uint16_t hostMachine = 0x8664;
@@ -97,6 +101,37 @@ struct Headers {
 struct Section {
     std::uint32_t virtualSize, virtualAddress, rawSize, rawPointer;
 };
+
+// Ordered [begin, end) offsets of the mapped image that hold bytes of the file.
+using Runs = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+
+// The runs in order, those that overlap or touch made one.
+Runs joined(Runs runs) {
+    std::sort(runs.begin(), runs.end());
+    Runs out;
+    for (const auto& run : runs) {
+        if (!out.empty() && run.first <= out.back().second)
+            out.back().second = std::max(out.back().second, run.second);
+        else
+            out.push_back(run);
+    }
+    return out;
+}
+
+// The end of the run of file bytes that holds `offset`; `offset` itself when none does.
+std::uint64_t fileBytesEnd(const Runs& runs, std::uint64_t offset) {
+    auto after = std::upper_bound(runs.begin(), runs.end(), offset,
+                                  [](std::uint64_t value, const auto& run) { return value < run.first; });
+    if (after == runs.begin()) return offset;
+    --after;
+    return offset < after->second ? after->second : offset;
+}
+
+// The mapped image as far as the file's bytes reach from `offset` on: a table read through
+// it ends with the file's data, not somewhere in the zero-filled rest.
+Bytes fileBytesFrom(const Bytes& image, const Runs& runs, std::uint64_t offset) {
+    return {image.data, std::min(image.size, fileBytesEnd(runs, offset))};
+}
 
 // The DOS header, the NT headers and the section table, each present and signed.
 std::optional<Headers> readHeaders(const Bytes& b) {
@@ -164,14 +199,15 @@ std::uintptr_t AllocateImage(std::uint64_t preferredBase, std::size_t size) {
 
 void ReleaseImage(std::uintptr_t base) { VirtualMemory::VirtualFree(base, 0, VirtualMemory::MemRelease); }
 
-// False for a block that leaves the directory or an entry that leaves the image or lands in
-// the headers, which were checked before. The walk ends at a block of page 0 or at the
-// directory's end, whichever comes first.
-bool ApplyRelocations(const Bytes& image, const Headers& h, std::uintptr_t base) {
+// False for a block that leaves the directory or the file's bytes, or an entry that leaves
+// the image or lands in the headers, which were checked before. The walk ends at a block of
+// page 0 or at the directory's end, whichever comes first.
+bool ApplyRelocations(const Bytes& image, const Headers& h, const Runs& fileBytes, std::uintptr_t base) {
     const std::uint64_t delta = static_cast<std::uint64_t>(base) - h.imageBase;
     const DataDirectory dir = h.directories[relocationDirectory];
     if (!image.contains(dir.address, dir.size)) return false;
-    const std::uint64_t end = std::uint64_t(dir.address) + dir.size;
+    const std::uint64_t end =
+        std::min(std::uint64_t(dir.address) + dir.size, fileBytesEnd(fileBytes, dir.address));
     for (std::uint64_t block = dir.address; end - block >= 8;) {
         const std::uint32_t page = *image.read<std::uint32_t>(block);
         const std::uint32_t blockSize = *image.read<std::uint32_t>(block + 4);
@@ -206,23 +242,31 @@ bool ApplyRelocations(const Bytes& image, const Headers& h, std::uintptr_t base)
 
 // Fills the import address tables. The system loader is asked for a library only when the
 // resolver does not supply one of its functions, so that a library the program supplies
-// itself is never looked for on disk.
-bool ResolveImports(const Bytes& image, const Headers& h, ImportResolver resolver,
+// itself is never looked for on disk. The descriptors and the tables are read where the
+// file supplied bytes; past them a table has ended, as the zero fill there says.
+bool ResolveImports(const Bytes& image, const Headers& h, const Runs& fileBytes, ImportResolver resolver,
                     std::uintptr_t resolverValue) {
     const std::uint64_t thunkSize = h.plus ? 8 : 4;
-    for (std::uint64_t d = h.directories[importDirectory].address;; d += importDescriptorSize) {
+    const std::uint64_t first = h.directories[importDirectory].address;
+    const Bytes descriptors = fileBytesFrom(image, fileBytes, first);
+    for (std::uint64_t d = first;; d += importDescriptorSize) {
         if (!image.contains(d, importDescriptorSize)) return false;
-        const std::uint32_t firstThunk = *image.read<std::uint32_t>(d + 16);
+        if (!descriptors.contains(d, importDescriptorSize)) break;
+        const std::uint32_t firstThunk = *descriptors.read<std::uint32_t>(d + 16);
         if (firstThunk == 0) break;
-        const char* library = image.text(*image.read<std::uint32_t>(d + 12));
+        const char* library = image.text(*descriptors.read<std::uint32_t>(d + 12));
         if (!library) return false;
+        const Bytes thunks = fileBytesFrom(image, fileBytes, firstThunk);
         Libraries::Handle handle = 0;
         bool libraryLoaded = false;
         for (std::uint64_t t = firstThunk;; t += thunkSize) {
-            std::optional<std::uint64_t> entry = image.read<std::uint64_t>(t);
-            if (!h.plus) entry = image.read<std::uint32_t>(t);
-            if (!entry) return false;
-            if (*entry == 0) break;
+            if (!image.contains(t, thunkSize)) return false;
+            const std::optional<std::uint64_t> entry =
+                h.plus ? thunks.read<std::uint64_t>(t)
+                       : std::optional<std::uint64_t>(thunks.read<std::uint32_t>(t));
+            if (!entry || *entry == 0) break;
+            // The headers were checked before; the address would overwrite them.
+            if (t < h.headerBytes) return false;
             const bool byOrdinal = h.plus ? (*entry >> 63) != 0 : (*entry >> 31) != 0;
             std::array<char, 8> ordinalText{};
             const char* function;        // as the resolver gets it
@@ -261,13 +305,14 @@ struct Mapped {
     std::uintptr_t base = 0;
     std::size_t size = 0;
     std::uintptr_t detachEntry = 0;  // the entry point that was attached; 0: none
+    Runs fileBytes;
 };
 
 Mapped MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t resolverValue) {
     const Bytes file{reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData())),
                      static_cast<std::uint64_t>(bytes.size())};
     const std::optional<Headers> h = readHeaders(file);
-    if (!h || !(h->characteristics & executableImage) || h->sectionAlignment == 0) return {};
+    if (!h || !(h->characteristics & executableImage) || !std::has_single_bit(h->sectionAlignment)) return {};
 
     std::uint64_t imageSize = h->sizeOfImage;
     for (std::uint64_t i = 0; i < h->sectionCount; ++i) {
@@ -279,7 +324,7 @@ Mapped MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t
         // A section over the headers would change them after they were checked.
         if ((s.rawSize > 0 || s.virtualSize > 0) && s.virtualAddress < h->headerBytes) return {};
     }
-    if (imageSize == 0 || imageSize > SIZE_MAX || h->headerBytes > imageSize) return {};
+    if (imageSize == 0 || imageSize > maxImageSize || h->headerBytes > imageSize) return {};
     // A DLL for another processor cannot have its entry point run.
     if ((h->characteristics & dllImage) && h->entryPoint != 0 && !runsEntryPoint(*h, imageSize)) return {};
 
@@ -287,17 +332,22 @@ Mapped MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t
     if (base == 0) return {};
     const Bytes image{reinterpret_cast<unsigned char*>(base), imageSize};
     std::memcpy(image.data, file.data, h->headerBytes);
+    Runs fileBytes{{0, h->headerBytes}};
     for (std::uint64_t i = 0; i < h->sectionCount; ++i) {
         const Section s = sectionAt(file, *h, i);
-        if (s.rawSize > 0 && s.virtualAddress != 0)
+        if (s.rawSize > 0 && s.virtualAddress != 0) {
             std::memcpy(image.data + s.virtualAddress, file.data + s.rawPointer, s.rawSize);
+            fileBytes.emplace_back(s.virtualAddress, std::uint64_t(s.virtualAddress) + s.rawSize);
+        }
     }
+    const Runs runs = joined(std::move(fileBytes));
 
-    if (h->directories[relocationDirectory].size > 0 && !ApplyRelocations(image, *h, base)) {
+    if (h->directories[relocationDirectory].size > 0 && !ApplyRelocations(image, *h, runs, base)) {
         ReleaseImage(base);
         return {};
     }
-    if (h->directories[importDirectory].address >= 1 && !ResolveImports(image, *h, resolver, resolverValue)) {
+    if (h->directories[importDirectory].address >= 1 &&
+        !ResolveImports(image, *h, runs, resolver, resolverValue)) {
         ReleaseImage(base);
         return {};
     }
@@ -311,7 +361,7 @@ Mapped MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t
             return {};
         }
     }
-    return {base, static_cast<std::size_t>(imageSize), entry};
+    return {base, static_cast<std::size_t>(imageSize), entry, runs};
 }
 
 // The detach goes to the entry point that was attached, whatever the image has since
@@ -343,14 +393,16 @@ bool MemoryModule::Load(const QByteArray& image, ImportResolver resolver, std::u
     m_base = mapped.base;
     m_size = mapped.size;
     m_detachEntry = mapped.detachEntry;
+    m_fileBytes = mapped.fileBytes;
     return m_base != 0;
 }
 
 bool MemoryModule::Free() {
-    if (m_base != 0 && UnloadImage({m_base, m_size, m_detachEntry})) {
+    if (m_base != 0 && UnloadImage({m_base, m_size, m_detachEntry, {}})) {
         m_base = 0;
         m_size = 0;
         m_detachEntry = 0;
+        m_fileBytes.clear();
     }
     return m_base == 0;
 }
@@ -388,10 +440,12 @@ std::uintptr_t MemoryModule::FindExport(const char* name) const {
     }
 
     // The names are read as texts lying one after another from the first name on, no further
-    // than the directory's own size: a crafted count cannot walk the whole image.
+    // than the directory's own size and the file's bytes: a crafted count cannot walk the image.
     const std::optional<std::uint32_t> firstName = image.read<std::uint32_t>(names);
     if (nameCount == 0 || !firstName || *firstName >= m_size) return 0;
-    const Bytes nameTexts{image.data + *firstName, std::min<std::uint64_t>(dir.size, m_size - *firstName)};
+    const Bytes nameTexts{
+        image.data + *firstName,
+        std::min<std::uint64_t>(dir.size, fileBytesEnd(m_fileBytes, *firstName) - *firstName)};
     std::uint64_t at = 0;
     for (std::uint64_t i = 0; i < nameCount; ++i) {
         const char* text = nameTexts.text(at);

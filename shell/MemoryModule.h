@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/CallByAddress.h"
 
@@ -38,4 +40,7 @@ private:
     std::uintptr_t m_base = 0;
     std::size_t m_size = 0;
     std::uintptr_t m_detachEntry = 0;
+    // Where the mapped image holds bytes of the file, as ordered [begin, end) offsets that do
+    // not touch: lookups read nothing else, so a count cannot walk the zero-filled rest.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_fileBytes;
 };

@@ -11,14 +11,17 @@
 #include "shell/WindowRegistry.h"
 
 void LoadQtTranslations() {
-    auto* translator = new QTranslator(qApp);
-    const QString name = QStringLiteral("qtbase_zh_CN");
-    // Debian's Qt keeps them with the library; a deployed program beside itself.
-    if (translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        translator->load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    // Qt's own texts: its dialogs and buttons, and the web views' menus.
+    for (const char* name : {"qtbase_zh_CN", "qtwebengine_zh_CN"}) {
+        auto* translator = new QTranslator(qApp);
+        // Debian's Qt keeps them with the library; a deployed program beside itself.
+        if (translator->load(QLatin1String(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+            translator->load(QLatin1String(name),
+                             QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
 }
 
 int RunProgram(int argc, char** argv) {

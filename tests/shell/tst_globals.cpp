@@ -8,6 +8,29 @@
 #include "shell/Globals.h"
 #include "shell/Skins.h"
 
+namespace {
+// Reads the task list until it is asked to stop, as the download run does, and notes how
+// many tasks it saw as it left.
+class TaskReadingWorker : public QThread {
+public:
+    explicit TaskReadingWorker(qsizetype* tasksAtExit) : m_tasksAtExit(tasksAtExit) {}
+    ~TaskReadingWorker() override {
+        requestInterruption();
+        wait();
+    }
+
+protected:
+    void run() override {
+        while (!isInterruptionRequested()) msleep(1);
+        const Globals* g = globals();
+        *m_tasksAtExit = g && g->downloadTasks ? qsizetype(g->downloadTasks->size()) : -1;
+    }
+
+private:
+    qsizetype* m_tasksAtExit;
+};
+}  // namespace
+
 class GlobalsTest : public QObject {
     Q_OBJECT
 
@@ -17,6 +40,8 @@ private slots:
     void skinWithoutKitDoesNothing();
     void qtButtonsSpeakChinese_data();
     void qtButtonsSpeakChinese();
+    void webViewMenusSpeakChinese_data();
+    void webViewMenusSpeakChinese();
 };
 
 void GlobalsTest::createdEmpty() {
@@ -41,13 +66,14 @@ void GlobalsTest::releaseFreesWhatIsHeldOnce() {
     g->blockExtractorThumbnails = QList<QPixmap>{QPixmap(80, 80)};
     g->carouselFixedSlideCodes[2] = QStringLiteral("<li>");
     g->downloadTasks->push_back(std::make_unique<DownloadTask>());
-    QStringList order;
-    g->beforeRelease.push_back([&order] { order << "stop worker"; });
+    qsizetype tasksAtExit = -2;
+    g->downloadWorker = std::make_unique<TaskReadingWorker>(&tasksAtExit);
+    g->downloadWorker->start();
     ReleaseGlobals();
-    QCOMPARE(order, QStringList{"stop worker"});
+    QCOMPARE(tasksAtExit, 1);  // the worker ended while its tasks were still there
     QVERIFY(!globals());
     ReleaseGlobals();  // a second call finds nothing to free
-    QCOMPARE(order.size(), 1);
+    QVERIFY(!globals());
 }
 
 void GlobalsTest::skinWithoutKitDoesNothing() {
@@ -83,6 +109,21 @@ void GlobalsTest::qtButtonsSpeakChinese() {
     shown.sort();
     texts.sort();
     QCOMPARE(shown, texts);
+}
+
+void GlobalsTest::webViewMenusSpeakChinese_data() {
+    QTest::addColumn<QByteArray>("english");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("back") << QByteArray("Back") << QStringLiteral("后退");
+    QTest::newRow("copy link") << QByteArray("Copy link address") << QStringLiteral("复制链接地址");
+}
+
+// The entries of a web view's context menu, looked up as Qt WebEngine names them: start-up
+// loads its Chinese texts beside Qt's own.
+void GlobalsTest::webViewMenusSpeakChinese() {
+    QFETCH(QByteArray, english);
+    QFETCH(QString, chinese);
+    QCOMPARE(QCoreApplication::translate("RenderViewContextMenuQt", english.constData()), chinese);
 }
 
 VANTRELO_TEST_MAIN(GlobalsTest)

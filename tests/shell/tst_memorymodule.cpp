@@ -209,6 +209,11 @@ private slots:
     void exportNamesEndWithTheirDirectory();
     void refusesWritesIntoTheHeaders_data();
     void refusesWritesIntoTheHeaders();
+    void refusesRelocationsPastTheFileBytes();
+    void importTablesEndWithTheFileBytes_data();
+    void importTablesEndWithTheFileBytes();
+    void exportNamesEndWithTheFileBytes_data();
+    void exportNamesEndWithTheFileBytes();
     void mapsEveryHeaderByteItChecked();
     void detachGoesToTheAttachedEntryPoint();
     void windowSkinReachesTheKit_data();
@@ -248,6 +253,12 @@ void MemoryModuleTest::refusesMalformedImages_data() {
     QTest::newRow("not an executable image")
         << changed([&](QByteArray& b) { b[l.nt + 22] = char(b[l.nt + 22] & ~2); });
     QTest::newRow("section alignment 0") << changed([&](QByteArray& b) { put(b, l.optional + 32, 0, 4); });
+    QTest::newRow("section alignment not a power of two")
+        << changed([&](QByteArray& b) { put(b, l.optional + 32, 0x1800, 4); });
+    QTest::newRow("image size far beyond its bytes")
+        << changed([&](QByteArray& b) { put(b, l.optional + 56, 0x7FFFF000, 4); });
+    QTest::newRow("section far beyond its bytes")
+        << changed([&](QByteArray& b) { put(b, l.section(0) + 8, 0x7FFF0000, 4); });
     QTest::newRow("section data beyond the bytes")
         << changed([&](QByteArray& b) { put(b, l.section(0) + 20, quint32(b.size() - 16), 4); });
     QTest::newRow("code for another processor")
@@ -513,6 +524,10 @@ void MemoryModuleTest::refusesWritesIntoTheHeaders_data() {
         << changed([&](QByteArray& b) { addSection(b, 0x100, 0x100, 0); });
     QTest::newRow("relocation into the DOS header")
         << changed([](QByteArray& b) { put(b, 0x200 + 0x200, 0x10, 4); });
+    QTest::newRow("import address table over the DOS header") << changed([](QByteArray& b) {
+        put(b, 0x200 + 0x100 + 16, 0x30, 4);
+        put(b, 0x30, 0x80000007, 4);  // by ordinal, then the zero at 0x34 ends the table
+    });
 }
 
 void MemoryModuleTest::refusesWritesIntoTheHeaders() {
@@ -521,6 +536,72 @@ void MemoryModuleTest::refusesWritesIntoTheHeaders() {
     MemoryModule m;
     QVERIFY(!m.Load(image, &recordImport, 0));
     QCOMPARE(m.Handle(), std::uintptr_t(0));
+}
+
+// The section's raw data ends at 0x1400 and the image at 0x2000: a block that takes its
+// directory on to the image's end would have the loader walk the zero-filled rest.
+void MemoryModuleTest::refusesRelocationsPastTheFileBytes() {
+    QByteArray image = pe32Image();
+    put(image, 0x58 + 96 + 44, 0xE00, 4);     // directory size
+    put(image, 0x200 + 0x200 + 4, 0xE00, 4);  // block size
+    MemoryModule m;
+    QVERIFY(!m.Load(image, &recordImport, 0));
+    QCOMPARE(m.Handle(), std::uintptr_t(0));
+}
+
+void MemoryModuleTest::importTablesEndWithTheFileBytes_data() {
+    QTest::addColumn<quint32>("descriptors");
+    QTest::addColumn<quint32>("addressTable");
+    QTest::addColumn<quint32>("nextWord");
+    // The table takes the last bytes of the section's raw data (0x1400).
+    QTest::newRow("address table") << 0x1100u << 0x13F8u << 0x1400u;
+    QTest::newRow("descriptors") << 0x13ECu << 0x1140u << 0x1410u;  // the next one's address table
+}
+
+// A relocation writes into the zero-filled word right after the table: that word is not
+// part of the table, which ends with the file's bytes.
+void MemoryModuleTest::importTablesEndWithTheFileBytes() {
+    QFETCH(quint32, descriptors);
+    QFETCH(quint32, addressTable);
+    QFETCH(quint32, nextWord);
+    QByteArray image = pe32Image();
+    auto at = [](quint32 rva) { return qsizetype(rva - 0x1000 + 0x200); };
+    put(image, 0x58 + 96 + 8, descriptors, 4);
+    put(image, at(descriptors + 12), 0x1180, 4);
+    put(image, at(descriptors + 16), addressTable, 4);
+    put(image, at(addressTable), 0x1160, 4);
+    put(image, at(addressTable + 4), 0x80000007, 4);
+    put(image, at(0x120A), 0x3000 | (nextWord - 0x1000), 2);  // HIGHLOW
+    // So that the relocation changes the word.
+    Occupied taken(pe32Base);
+    resolved.clear();
+    MemoryModule m;
+    QVERIFY(m.Load(image, &recordImport, 42));
+    QVERIFY(m.Handle() != pe32Base);
+    QCOMPARE(resolved, (QStringList{"host.dll Tint 42", "host.dll 7 42"}));
+}
+
+void MemoryModuleTest::exportNamesEndWithTheFileBytes_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("rva");
+    QTest::newRow("a name in the file") << QByteArray("Alfa") << 0x1000;
+    QTest::newRow("no empty name past them") << QByteArray() << 0;
+    QTest::newRow("missing") << QByteArray("Zulu") << 0;
+}
+
+// The raw data ends just after "Alfa"; the directory and the name count say there is far
+// more, and the zero-filled rest of a large image would read as empty names.
+void MemoryModuleTest::exportNamesEndWithTheFileBytes() {
+    QFETCH(QByteArray, name);
+    QFETCH(int, rva);
+    QByteArray image = pe32Image();
+    put(image, 0x58 + 56, 0x3000000, 4);     // size of image: 48 MiB
+    put(image, 0x58 + 100, 0x7FFFFFFF, 4);   // export directory size
+    put(image, 0x138 + 16, 0x379, 4);        // raw size
+    put(image, 0x200 + 0x300 + 24, ~0u, 4);  // name count
+    MemoryModule m;
+    QVERIFY(m.Load(image, &recordImport, 0));
+    QCOMPARE(m.FindExport(name.constData()), rva ? m.Handle() + rva : 0);
 }
 
 void MemoryModuleTest::mapsEveryHeaderByteItChecked() {

@@ -132,6 +132,7 @@ private slots:
     void fetch_data();
     void fetch();
     void fetchButtonDisabledForBothRequests();
+    void closingWhileFetchingClosesTheWindow();
     void tmallSectionsAppendInOrder();
     void webpSuffix_data();
     void webpSuffix();
@@ -286,6 +287,29 @@ void FetcherTest::fetchButtonDisabledForBothRequests() {
     QVERIFY(!enabledWhileFetching.contains(true));
     QCOMPARE(server.requests(), (QStringList{"/item.htm?id=1", "/tools/slow.js"}));
     QVERIFY(button->isEnabled());
+}
+
+// The page is read in a nested event loop; a close arriving there must neither be lost nor
+// delete the window under the fetch.
+void FetcherTest::closingWhileFetchingClosesTheWindow() {
+    TestHttpServer::Reply slow;
+    slow.body = itemPage("tools/item.html", "/tools/desc.js");
+    slow.delayMs = 300;
+    server.serve("/item.htm", slow);
+    auto* w = openFetcher();
+    control<QLineEdit>(w, "编辑框_网址")->setText(server.url("/item.htm?id=1"));
+    QPointer<ItemDetailFetcher> alive(w);
+    bool hiddenAtOnce = false;
+    QTimer::singleShot(0, w, [&] {
+        w->close();
+        hiddenAtOnce = !w->isVisible();
+    });
+    QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
+    QVERIFY(hiddenAtOnce);
+    QVERIFY(env.messages.isEmpty());
+    QCOMPARE(server.requests(), QStringList{"/item.htm?id=1"});
+    settle();
+    QVERIFY(!alive);
 }
 
 void FetcherTest::tmallSectionsAppendInOrder() {

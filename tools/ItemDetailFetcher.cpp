@@ -242,6 +242,12 @@ void ItemDetailFetcher::SavePicturesLocally() {
     const QString folder = choosePictureFolder(this);
     // A cancelled dialog must not send the pictures to the root folder.
     if (folder.isEmpty()) return;
+    // Started into a folder that takes no files, the run would report success and then fail
+    // every row; the box keeps the folder that was there, so the stored one stays usable.
+    if (!folderTakesFiles(folder)) {
+        MessageBox::show(QStringLiteral("保存失败！文件夹无法写入，请换一个文件夹！"));
+        return;
+    }
     ui->编辑框_保存图片的文件夹->setText(folder);
     // One run at a time: a new run replaces the one still going.
     stopDownloads();

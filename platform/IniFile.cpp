@@ -48,7 +48,7 @@ struct Contents {
             lines[size_t(at)].end = added.end;
             added.end.clear();
         }
-        lines.insert(lines.begin() + at + 1, std::move(added));
+        lines.insert(lines.begin() + (at + 1), std::move(added));
     }
     QByteArray bytes() const {
         QByteArray out = mark;

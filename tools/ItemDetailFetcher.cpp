@@ -104,8 +104,11 @@ void ItemDetailFetcher::closeEvent(QCloseEvent* event) {
 
 template <class F>
 bool ItemDetailFetcher::whileReading(F read) {
+    // The program's exit deletes every window outright, also inside the read.
+    const QPointer<ItemDetailFetcher> self(this);
     ++m_reading;
     read();
+    if (!self) return false;
     --m_reading;
     if (m_reading > 0 || !m_closeAfterReading) return true;
     close();

@@ -151,6 +151,7 @@ private slots:
     void fetch_data();
     void fetch();
     void fetchButtonDisabledForBothRequests();
+    void closingWhileFetchingClosesTheWindow_data();
     void closingWhileFetchingClosesTheWindow();
     void tmallSectionsAppendInOrder();
     void webpSuffix_data();
@@ -310,8 +311,15 @@ void FetcherTest::fetchButtonDisabledForBothRequests() {
 }
 
 // The page is read in a nested event loop; a close arriving there must neither be lost nor
-// delete the window under the fetch.
+// delete the window under the fetch, and the program's exit may delete it outright.
+void FetcherTest::closingWhileFetchingClosesTheWindow_data() {
+    QTest::addColumn<bool>("programExit");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("program exit") << true;
+}
+
 void FetcherTest::closingWhileFetchingClosesTheWindow() {
+    QFETCH(bool, programExit);
     TestHttpServer::Reply slow;
     slow.body = itemPage("tools/item.html", "/tools/desc.js");
     slow.delayMs = 300;
@@ -321,8 +329,13 @@ void FetcherTest::closingWhileFetchingClosesTheWindow() {
     QPointer<ItemDetailFetcher> alive(w);
     bool hiddenAtOnce = false;
     QTimer::singleShot(0, w, [&] {
-        w->close();
-        hiddenAtOnce = !w->isVisible();
+        if (programExit) {
+            WindowRegistry::instance().closeAll();
+            hiddenAtOnce = !alive;
+        } else {
+            w->close();
+            hiddenAtOnce = !w->isVisible();
+        }
     });
     QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
     QVERIFY(hiddenAtOnce);

@@ -47,7 +47,8 @@ void IniFileTest::read_data() {
         << QByteArray("[pz]\nlj = " + gbk(QStringLiteral("D:\\宝贝\\")) + " \n") << true << R"(D:\宝贝\)";
     QTest::newRow("quotes taken off") << QByteArray("[PZ]\r\nLJ=\"D:\\a b\\\"\r\n") << true << R"(D:\a b\)";
     QTest::newRow("key of the next section") << QByteArray("[PZ]\r\n[QQ]\r\nLJ=a\r\n") << false << QString();
-    QTest::newRow("utf-8 mark") << QByteArray(mark + "[PZ]\r\nLJ=" + QStringLiteral("D:\\宝贝\\").toUtf8() + "\r\n")
+    QTest::newRow("utf-8 mark") << QByteArray(mark + "[PZ]\r\nLJ=" + QStringLiteral("D:\\宝贝\\").toUtf8() +
+                                              "\r\n")
                                 << true << R"(D:\宝贝\)";
 }
 
@@ -109,11 +110,16 @@ void IniFileTest::refusedWritesLeaveTheFile_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("readOnly");
-    QTest::newRow("missing folder") << "no-such-folder/1.ini" << "x" << false;
-    QTest::newRow("read-only file") << "1.ini" << "x" << true;
-    QTest::newRow("line feed in the value") << "1.ini" << "x\n[PZ]\nLJ=y" << false;
-    QTest::newRow("cr lf in the value") << "1.ini" << "x\r\nK=1" << false;
-    QTest::newRow("cr in the value") << "1.ini" << "x\rK=1" << false;
+    QTest::newRow("missing folder") << "no-such-folder/1.ini"
+                                    << "x" << false;
+    QTest::newRow("read-only file") << "1.ini"
+                                    << "x" << true;
+    QTest::newRow("line feed in the value") << "1.ini"
+                                            << "x\n[PZ]\nLJ=y" << false;
+    QTest::newRow("cr lf in the value") << "1.ini"
+                                        << "x\r\nK=1" << false;
+    QTest::newRow("cr in the value") << "1.ini"
+                                     << "x\rK=1" << false;
 }
 
 void IniFileTest::refusedWritesLeaveTheFile() {
@@ -123,7 +129,8 @@ void IniFileTest::refusedWritesLeaveTheFile() {
     const QByteArray before("[PZ]\r\nLJ=old\r\n");
     fileWith(before);
     const QString path = dir.filePath(file);
-    if (readOnly) QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     auto restore = qScopeGuard([&] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); });
     QVERIFY(!IniFile::write(path, "PZ", "LJ", value));
     QCOMPARE(IniFile::read(path, "PZ", "LJ").value_or("absent"), QFile::exists(path) ? "old" : "absent");

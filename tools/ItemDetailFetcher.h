@@ -51,8 +51,8 @@ private:
     void StartPictureDownload(const QString& sourceUrl, const QString& targetFile, const QString& userName,
                               const QString& password);
     void setProgress(int row, const QString& mark);
-    // Runs a nested event loop with the window kept alive; false when the window was asked
-    // to close meanwhile, and it closes now.
+    // Runs `read`, which spins a nested event loop, with a close held off until it returns;
+    // false when the window was closed meanwhile: it closes now, or is gone already.
     template <class F>
     bool whileReading(F read);
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -11,27 +12,80 @@
 
 namespace IniFile {
 namespace {
-// GB18030 is GBK's superset: every GBK text comes back as written.
-QString decode(const QByteArray& bytes) { return QStringDecoder("GB18030").decode(bytes); }
-QByteArray encode(const QString& text) { return QStringEncoder("GB18030").encode(text); }
+const QByteArray utf8Mark("\xEF\xBB\xBF");
 
 struct Line {
     QByteArray raw;  // without its line break
+    QByteArray end;  // the break as written: "\r\n", "\n", or none on a last line
     QString text;    // decoded and trimmed
 };
 
-std::vector<Line> linesOf(const QString& file) {
-    QFile f(file);
+// The file as it stands: its lines with their own breaks, and the text encoding it uses.
+struct Contents {
+    QByteArray mark;  // a UTF-8 byte-order mark, kept in front when written back
     std::vector<Line> lines;
-    if (!f.open(QIODevice::ReadOnly)) return lines;
-    const QByteArray all = f.readAll();
-    if (all.isEmpty()) return lines;
-    for (QByteArray raw : all.split('\n')) {
-        if (raw.endsWith('\r')) raw.chop(1);
-        lines.push_back({raw, decode(raw).trimmed()});
+
+    // GB18030 is GBK's superset: every GBK text comes back as written. A file that starts
+    // with the UTF-8 mark is UTF-8 throughout.
+    QString decode(const QByteArray& bytes) const {
+        return mark.isEmpty() ? QStringDecoder("GB18030").decode(bytes) : QString::fromUtf8(bytes);
     }
-    if (all.endsWith('\n')) lines.pop_back();  // the break of the last line opens no new one
-    return lines;
+    QByteArray encode(const QString& text) const {
+        return mark.isEmpty() ? QStringEncoder("GB18030").encode(text) : text.toUtf8();
+    }
+    // Added lines break as the file's first line does.
+    QByteArray lineEnd() const {
+        for (const Line& line : lines)
+            if (!line.end.isEmpty()) return line.end;
+        return "\r\n";
+    }
+    Line line(const QString& text) const { return {encode(text), lineEnd(), text}; }
+    // Puts a line after position `at` (-1: at the end); a last line without a break stays last in
+    // that form.
+    void insert(qsizetype at, Line added) {
+        if (at < 0) at = qsizetype(lines.size()) - 1;
+        if (at >= 0 && lines[size_t(at)].end.isEmpty()) {
+            lines[size_t(at)].end = added.end;
+            added.end.clear();
+        }
+        lines.insert(lines.begin() + (at + 1), std::move(added));
+    }
+    QByteArray bytes() const {
+        QByteArray out = mark;
+        for (const Line& line : lines) out += line.raw + line.end;
+        return out;
+    }
+};
+
+Contents contentsOf(const QString& file) {
+    QFile f(file);
+    Contents c;
+    if (!f.open(QIODevice::ReadOnly)) return c;
+    QByteArray all = f.readAll();
+    if (all.startsWith(utf8Mark)) {
+        c.mark = utf8Mark;
+        all.remove(0, utf8Mark.size());
+    }
+    qsizetype from = 0;
+    while (from < all.size()) {
+        qsizetype to = all.indexOf('\n', from);
+        Line line;
+        if (to < 0) {
+            line.raw = all.mid(from);
+            to = all.size();
+        } else {
+            line.raw = all.mid(from, to - from);
+            line.end = "\n";
+            if (line.raw.endsWith('\r')) {
+                line.raw.chop(1);
+                line.end = "\r\n";
+            }
+        }
+        line.text = c.decode(line.raw).trimmed();
+        c.lines.push_back(std::move(line));
+        from = to + 1;
+    }
+    return c;
 }
 
 std::optional<QString> sectionOf(const QString& line) {
@@ -72,20 +126,25 @@ std::vector<size_t> sectionLines(const std::vector<Line>& lines, const QString& 
 QString programFile() { return QDir(Shell::programFolder()).filePath(QStringLiteral("1.ini")); }
 
 std::optional<QString> read(const QString& file, const QString& section, const QString& key) {
-    const std::vector<Line> lines = linesOf(file);
-    for (size_t i : sectionLines(lines, section))
-        if (const auto value = valueOf(lines[i].text, key)) return value;
+    const Contents c = contentsOf(file);
+    for (size_t i : sectionLines(c.lines, section))
+        if (const auto value = valueOf(c.lines[i].text, key)) return value;
     return std::nullopt;
 }
 
 bool write(const QString& file, const QString& section, const QString& key, const QString& value) {
-    std::vector<Line> lines = linesOf(file);
-    const Line entry{encode(key + QLatin1Char('=') + value), {}};
-    const std::vector<size_t> own = sectionLines(lines, section);
+    // A break in the value would add lines of its own to the file.
+    if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))) return false;
+    // Windows refuses to write a file marked read-only; a program run as root would not.
+    const QFileInfo info(file);
+    if (info.exists() && !info.permission(QFileDevice::WriteOwner)) return false;
+    Contents c = contentsOf(file);
+    const QString entry = key + QLatin1Char('=') + value;
+    const std::vector<size_t> own = sectionLines(c.lines, section);
     bool done = false;
     for (size_t i : own)
-        if (valueOf(lines[i].text, key)) {
-            lines[i] = entry;
+        if (valueOf(c.lines[i].text, key)) {
+            c.lines[i].raw = c.encode(entry);
             done = true;
             break;
         }
@@ -93,17 +152,15 @@ bool write(const QString& file, const QString& section, const QString& key, cons
         // After the section's last entry, so blank lines and comments before the next stay there.
         size_t after = own.front();
         for (size_t i : own)
-            if (!lines[i].text.isEmpty() && !lines[i].text.startsWith(QLatin1Char(';'))) after = i;
-        lines.insert(lines.begin() + qsizetype(after) + 1, entry);
+            if (!c.lines[i].text.isEmpty() && !c.lines[i].text.startsWith(QLatin1Char(';'))) after = i;
+        c.insert(qsizetype(after), c.line(entry));
     } else if (!done) {
-        lines.push_back({encode(QLatin1Char('[') + section + QLatin1Char(']')), {}});
-        lines.push_back(entry);
+        c.insert(-1, c.line(QLatin1Char('[') + section + QLatin1Char(']')));
+        c.insert(-1, c.line(entry));
     }
-    QByteArray out;
-    for (const Line& line : lines) out += line.raw + "\r\n";
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(out);
+    f.write(c.bytes());
     return f.flush() && f.error() == QFileDevice::NoError && f.commit();
 }
 

@@ -5,7 +5,9 @@
 
 // The program's ini file as a Windows program reads and writes it: GBK text of [section]
 // headers and key=value lines, values taken as written (no escapes, so "D:\pics\" stays
-// what it is). Section and key names ignore letter case; other lines are kept byte for byte.
+// what it is). Section and key names ignore letter case. A write changes only the line it
+// sets (or adds one); every other line keeps its bytes and its line break. A file that starts
+// with a UTF-8 byte-order mark is UTF-8 and keeps the mark.
 namespace IniFile {
 
 // The program's one ini file: "1.ini" in the program's folder.
@@ -13,7 +15,8 @@ QString programFile();
 
 // The value, or nothing when the file, the section or the key is missing.
 std::optional<QString> read(const QString& file, const QString& section, const QString& key);
-// Sets the key (adding section and key where missing); false when the file could not be written.
+// Sets the key (adding section and key where missing). False, with the file untouched, when
+// it could not be written, is marked read-only, or the value holds a line break.
 bool write(const QString& file, const QString& section, const QString& key, const QString& value);
 
 }  // namespace IniFile

@@ -1,6 +1,8 @@
 #include "tools/FolderChoice.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include "platform/Dialogs.h"
 
@@ -10,4 +12,12 @@ QString choosePictureFolder(QWidget* parent) {
     QString native = QDir::toNativeSeparators(chosen);
     if (!native.endsWith(QDir::separator())) native += QDir::separator();
     return native;
+}
+
+bool folderTakesFiles(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.permission(QFileDevice::WriteOwner)) return false;
+    // A full disk still lets an empty file be made: only written bytes tell.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".probe-XXXXXX")));
+    return probe.open() && probe.write("x", 1) == 1 && probe.flush();
 }

@@ -1,5 +1,6 @@
 #include "tools/ItemDetailFetcher.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -89,6 +90,31 @@ ItemDetailFetcher::~ItemDetailFetcher() {
     RememberSaveFolder();
 }
 
+void ItemDetailFetcher::closeEvent(QCloseEvent* event) {
+    // A close that arrives inside a page read would delete the window under the code that
+    // waits for it: the window goes out of sight now and closes when the read returns.
+    if (m_reading > 0) {
+        m_closeAfterReading = true;
+        hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+template <class F>
+bool ItemDetailFetcher::whileReading(F read) {
+    // The program's exit deletes every window outright, also inside the read.
+    const QPointer<ItemDetailFetcher> self(this);
+    ++m_reading;
+    read();
+    if (!self) return false;
+    --m_reading;
+    if (m_reading > 0 || !m_closeAfterReading) return true;
+    close();
+    return false;
+}
+
 void ItemDetailFetcher::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ui->分组框4->setGeometry(rect());
@@ -116,7 +142,8 @@ void ItemDetailFetcher::FetchItemDetail() {
     ui->按钮_获取->setEnabled(false);
     // A page or description that could not be read is reported and leaves the box as it was;
     // a page read whole but without the markers still gives the empty box.
-    const Http::Result page = Http::fetch(ui->编辑框_网址->text());
+    Http::Result page;
+    if (!whileReading([&] { page = Http::fetch(ui->编辑框_网址->text()); })) return;
     if (!page.ok) {
         ui->按钮_获取->setEnabled(true);
         MessageBox::show(QStringLiteral("获取失败！商品页面无法读取，请检查网址和网络！"));
@@ -125,7 +152,8 @@ void ItemDetailFetcher::FetchItemDetail() {
     const QString descUrl = FirstTextBetween(page.text(), descAddressLeft, descAddressRight);
     QString reply;
     if (!descUrl.isEmpty()) {
-        const Http::Result desc = Http::fetch(descUrl);
+        Http::Result desc;
+        if (!whileReading([&] { desc = Http::fetch(descUrl); })) return;
         if (!desc.ok) {
             ui->按钮_获取->setEnabled(true);
             MessageBox::show(QStringLiteral("获取失败！宝贝详情无法读取，请稍后再试！"));
@@ -168,7 +196,7 @@ void ItemDetailFetcher::PreviewDetail() {
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         m_browser->load(QUrl(QStringLiteral("about:blank")));
         m_browser->show();
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!whileReading([&] { loop.exec(QEventLoop::ExcludeUserInputEvents); })) return;
     }
     if (BrowserDocument* doc = browserDocument()) {
         doc->Attach(std::nullopt, m_browser);
@@ -217,6 +245,12 @@ void ItemDetailFetcher::SavePicturesLocally() {
     const QString folder = choosePictureFolder(this);
     // A cancelled dialog must not send the pictures to the root folder.
     if (folder.isEmpty()) return;
+    // Started into a folder that takes no files, the run would report success and then fail
+    // every row; the box keeps the folder that was there, so the stored one stays usable.
+    if (!folderTakesFiles(folder)) {
+        MessageBox::show(QStringLiteral("保存失败！文件夹无法写入，请换一个文件夹！"));
+        return;
+    }
     ui->编辑框_保存图片的文件夹->setText(folder);
     // One run at a time: a new run replaces the one still going.
     stopDownloads();

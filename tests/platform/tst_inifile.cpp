@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,7 +16,8 @@ private slots:
     void read();
     void write_data();
     void write();
-    void unwritableFileIsReported();
+    void refusedWritesLeaveTheFile_data();
+    void refusedWritesLeaveTheFile();
 
 private:
     QString fileWith(const QByteArray& bytes) {
@@ -29,6 +31,7 @@ private:
 };
 
 static QByteArray gbk(const QString& text) { return QStringEncoder("GBK").encode(text); }
+static const QByteArray mark("\xEF\xBB\xBF");  // UTF-8 byte-order mark
 
 void IniFileTest::read_data() {
     QTest::addColumn<QByteArray>("file");
@@ -44,6 +47,9 @@ void IniFileTest::read_data() {
         << QByteArray("[pz]\nlj = " + gbk(QStringLiteral("D:\\宝贝\\")) + " \n") << true << R"(D:\宝贝\)";
     QTest::newRow("quotes taken off") << QByteArray("[PZ]\r\nLJ=\"D:\\a b\\\"\r\n") << true << R"(D:\a b\)";
     QTest::newRow("key of the next section") << QByteArray("[PZ]\r\n[QQ]\r\nLJ=a\r\n") << false << QString();
+    QTest::newRow("utf-8 mark") << QByteArray(mark + "[PZ]\r\nLJ=" + QStringLiteral("D:\\宝贝\\").toUtf8() +
+                                              "\r\n")
+                                << true << R"(D:\宝贝\)";
 }
 
 void IniFileTest::read() {
@@ -57,33 +63,82 @@ void IniFileTest::read() {
 
 void IniFileTest::write_data() {
     QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("after");
+    const QString folder = R"(D:\pics, new\)";
     const QByteArray other =
         "; " + gbk(QStringLiteral("说明")) + "\r\n[effects]\r\nscreenshotProgram=a.exe\r\n";
-    QTest::newRow("new file") << QByteArray() << QByteArray("[PZ]\r\nLJ=D:\\pics, new\\\r\n");
+    QTest::newRow("new file") << QByteArray() << folder << QByteArray("[PZ]\r\nLJ=D:\\pics, new\\\r\n");
     QTest::newRow("section added after others")
-        << other << QByteArray(other + "[PZ]\r\nLJ=D:\\pics, new\\\r\n");
+        << other << folder << QByteArray(other + "[PZ]\r\nLJ=D:\\pics, new\\\r\n");
     QTest::newRow("value replaced, the rest kept")
-        << QByteArray("[PZ]\r\nX=1\r\nlj=old\r\n\r\n" + other)
+        << QByteArray("[PZ]\r\nX=1\r\nlj=old\r\n\r\n" + other) << folder
         << QByteArray("[PZ]\r\nX=1\r\nLJ=D:\\pics, new\\\r\n\r\n" + other);
     QTest::newRow("key added at the end of its section")
-        << QByteArray("[PZ]\r\nX=1\r\n\r\n" + other)
+        << QByteArray("[PZ]\r\nX=1\r\n\r\n" + other) << folder
         << QByteArray("[PZ]\r\nX=1\r\nLJ=D:\\pics, new\\\r\n\r\n" + other);
+    // Line breaks stay as each line had them; added lines break as the file does.
+    QTest::newRow("lf file") << QByteArray("[A]\nb=1\n[PZ]\nLJ=old\n") << "x"
+                             << QByteArray("[A]\nb=1\n[PZ]\nLJ=x\n");
+    QTest::newRow("lf file, section added")
+        << QByteArray("[A]\nb=1\n") << "x" << QByteArray("[A]\nb=1\n[PZ]\nLJ=x\n");
+    QTest::newRow("mixed breaks, only the changed line rewritten")
+        << QByteArray("[PZ]\nLJ=old\r\n;c\n") << "x" << QByteArray("[PZ]\nLJ=x\r\n;c\n");
+    QTest::newRow("last line without a break")
+        << QByteArray("[PZ]\r\nLJ=old") << "x" << QByteArray("[PZ]\r\nLJ=x");
+    QTest::newRow("key added behind a last line without a break")
+        << QByteArray("[PZ]\r\nX=1") << "x" << QByteArray("[PZ]\r\nX=1\r\nLJ=x");
+    QTest::newRow("utf-8 mark kept, the text stays utf-8")
+        << QByteArray(mark + "[PZ]\r\nLJ=old\r\n") << QStringLiteral("D:\\宝贝\\")
+        << QByteArray(mark + "[PZ]\r\nLJ=" + QStringLiteral("D:\\宝贝\\").toUtf8() + "\r\n");
 }
 
 void IniFileTest::write() {
     QFETCH(QByteArray, before);
+    QFETCH(QString, value);
     QFETCH(QByteArray, after);
     const QString path = fileWith(before);
-    QVERIFY(IniFile::write(path, "PZ", "LJ", R"(D:\pics, new\)"));
+    QVERIFY(IniFile::write(path, "PZ", "LJ", value));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), after);
-    QCOMPARE(IniFile::read(path, "PZ", "LJ").value_or("absent"), QStringLiteral(R"(D:\pics, new\)"));
+    QCOMPARE(IniFile::read(path, "PZ", "LJ").value_or("absent"), value);
 }
 
-void IniFileTest::unwritableFileIsReported() {
-    QVERIFY(!IniFile::write(dir.filePath("no-such-folder/1.ini"), "PZ", "LJ", "x"));
+// A write that cannot be done whole is reported and changes nothing.
+void IniFileTest::refusedWritesLeaveTheFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("missing folder") << "no-such-folder/1.ini"
+                                    << "x" << false;
+    QTest::newRow("read-only file") << "1.ini"
+                                    << "x" << true;
+    QTest::newRow("line feed in the value") << "1.ini"
+                                            << "x\n[PZ]\nLJ=y" << false;
+    QTest::newRow("cr lf in the value") << "1.ini"
+                                        << "x\r\nK=1" << false;
+    QTest::newRow("cr in the value") << "1.ini"
+                                     << "x\rK=1" << false;
+}
+
+void IniFileTest::refusedWritesLeaveTheFile() {
+    QFETCH(QString, file);
+    QFETCH(QString, value);
+    QFETCH(bool, readOnly);
+    const QByteArray before("[PZ]\r\nLJ=old\r\n");
+    fileWith(before);
+    const QString path = dir.filePath(file);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    auto restore = qScopeGuard([&] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); });
+    QVERIFY(!IniFile::write(path, "PZ", "LJ", value));
+    QCOMPARE(IniFile::read(path, "PZ", "LJ").value_or("absent"), QFile::exists(path) ? "old" : "absent");
+    if (QFile::exists(path)) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
 }
 
 VANTRELO_TEST_MAIN(IniFileTest)

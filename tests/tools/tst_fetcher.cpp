@@ -64,6 +64,25 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A 1 MiB tmpfs on the folder; false where mounting is not allowed.
+bool mountSmallDisk(const QString& folder) {
+    return QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder}) == 0;
+}
+
+// Fills the disk of the folder with a file "filler", leaving about `room` bytes free.
+void fillDisk(const QString& folder, int room = 0) {
+    QFile reserve(QDir(folder).filePath("reserve"));
+    if (room > 0 && reserve.open(QIODevice::WriteOnly)) {
+        reserve.write(QByteArray(room, 'r'));
+        reserve.close();
+    }
+    QFile filler(QDir(folder).filePath("filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+    while (filler.write(QByteArray(4096, 'f')) > 0) {
+    }
+    reserve.remove();
+}
+
 QByteArray iniBytes() { return fileBytes(FetcherSettingsFile()); }
 
 QStringList column(const QTreeWidget* list, int col) {
@@ -132,6 +151,8 @@ private slots:
     void fetch_data();
     void fetch();
     void fetchButtonDisabledForBothRequests();
+    void closingWhileFetchingClosesTheWindow_data();
+    void closingWhileFetchingClosesTheWindow();
     void tmallSectionsAppendInOrder();
     void webpSuffix_data();
     void webpSuffix();
@@ -143,7 +164,8 @@ private slots:
     void programExitMidRunStopsTheWorker();
     void cancelledFolderDialogStartsNothing();
     void emptyListStillArmsTheTitle();
-    void unwritableFolderMarksTheRowFailed();
+    void unwritableFolderStartsNothing_data();
+    void unwritableFolderStartsNothing();
     void hostilePictures_data();
     void hostilePictures();
     void fullDiskLeavesTheOldFile();
@@ -286,6 +308,41 @@ void FetcherTest::fetchButtonDisabledForBothRequests() {
     QVERIFY(!enabledWhileFetching.contains(true));
     QCOMPARE(server.requests(), (QStringList{"/item.htm?id=1", "/tools/slow.js"}));
     QVERIFY(button->isEnabled());
+}
+
+// The page is read in a nested event loop; a close arriving there must neither be lost nor
+// delete the window under the fetch, and the program's exit may delete it outright.
+void FetcherTest::closingWhileFetchingClosesTheWindow_data() {
+    QTest::addColumn<bool>("programExit");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("program exit") << true;
+}
+
+void FetcherTest::closingWhileFetchingClosesTheWindow() {
+    QFETCH(bool, programExit);
+    TestHttpServer::Reply slow;
+    slow.body = itemPage("tools/item.html", "/tools/desc.js");
+    slow.delayMs = 300;
+    server.serve("/item.htm", slow);
+    auto* w = openFetcher();
+    control<QLineEdit>(w, "编辑框_网址")->setText(server.url("/item.htm?id=1"));
+    QPointer<ItemDetailFetcher> alive(w);
+    bool hiddenAtOnce = false;
+    QTimer::singleShot(0, w, [&] {
+        if (programExit) {
+            WindowRegistry::instance().closeAll();
+            hiddenAtOnce = !alive;
+        } else {
+            w->close();
+            hiddenAtOnce = !w->isVisible();
+        }
+    });
+    QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
+    QVERIFY(hiddenAtOnce);
+    QVERIFY(env.messages.isEmpty());
+    QCOMPARE(server.requests(), QStringList{"/item.htm?id=1"});
+    settle();
+    QVERIFY(!alive);
 }
 
 void FetcherTest::tmallSectionsAppendInOrder() {
@@ -497,16 +554,44 @@ void FetcherTest::emptyListStillArmsTheTitle() {
     QVERIFY(globals()->downloadTasks->empty());
 }
 
-void FetcherTest::unwritableFolderMarksTheRowFailed() {
+void FetcherTest::unwritableFolderStartsNothing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("read-only") << "read-only";
+    QTest::newRow("full disk") << "full disk";
+}
+
+void FetcherTest::unwritableFolderStartsNothing() {
+    QFETCH(QString, kind);
     server.serve("/pics/1.jpg", pictureBytes(100, 'd'), "image/jpeg");
-    QTemporaryDir folder;
+    QTemporaryDir parent;
+    const QString folder = parent.filePath("pics");
+    auto cleanup = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (kind == "full disk") QProcess::execute("umount", {folder});
+    });
+    if (kind != "missing") QVERIFY(QDir().mkdir(folder));
+    if (kind == "read-only")
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    if (kind == "full disk") {
+        if (!mountSmallDisk(folder)) QSKIP("cannot mount a small tmpfs here");
+        fillDisk(folder);
+    }
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     auto* w = openFetcher();
+    auto* box = control<QLineEdit>(w, "编辑框_保存图片的文件夹");
+    box->setText(QStringLiteral("/kept/"));
     auto* list = control<QTreeWidget>(w, "超级列表框2");
     setRows(list, {{"a.jpg", server.url("/pics/1.jpg"), ""}, {"b.jpg", server.url("/pics/1.jpg"), ""}});
-    clickSave(w, folder.filePath("not-there"));
-    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"X", "X"}), 5000);
-    QTRY_VERIFY(!w->downloadsRunning());
-    QVERIFY(!QDir(folder.filePath("not-there")).exists());
+    clickSave(w, folder);
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("保存失败！文件夹无法写入，请换一个文件夹！")});
+    QVERIFY(!w->downloadsRunning());
+    QCOMPARE(box->text(), QStringLiteral("/kept/"));
+    QTest::qWait(100);
+    QVERIFY(server.requests().isEmpty());
+    QCOMPARE(column(list, 2), (QStringList{"", ""}));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 void FetcherTest::hostilePictures_data() {
@@ -576,11 +661,10 @@ void FetcherTest::hostilePictures() {
     }
 }
 
-// A disk that fills up must not put short files in place of good ones.
+// A disk that fills up during the run must not put short files in place of good ones.
 void FetcherTest::fullDiskLeavesTheOldFile() {
     QTemporaryDir folder;
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder.path()}) != 0)
-        QSKIP("cannot mount a small tmpfs here");
+    if (!mountSmallDisk(folder.path())) QSKIP("cannot mount a small tmpfs here");
     auto unmount = qScopeGuard([&] { QProcess::execute("umount", {folder.path()}); });
     const QByteArray good = pictureBytes(1000, 'g');
     {
@@ -588,18 +672,15 @@ void FetcherTest::fullDiskLeavesTheOldFile() {
         QVERIFY(old.open(QIODevice::WriteOnly));
         QCOMPARE(old.write(good), qint64(good.size()));
         QVERIFY(old.flush());
-        old.close();
-        QFile filler(folder.filePath("filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        while (filler.write(QByteArray(4096, 'f')) > 0) {
-        }
     }
-    server.serve("/pics/small.jpg", pictureBytes(3000, 'n'), "image/jpeg");
+    // Room for a few bytes, so the run starts, but not for a picture.
+    fillDisk(folder.path(), 8192);
+    server.serve("/pics/big.jpg", pictureBytes(300000, 'n'), "image/jpeg");
     auto* w = openFetcher();
     auto* list = control<QTreeWidget>(w, "超级列表框2");
-    setRows(list,
-            {{"a.jpg", server.url("/pics/small.jpg"), ""}, {"b.jpg", server.url("/pics/small.jpg"), ""}});
+    setRows(list, {{"a.jpg", server.url("/pics/big.jpg"), ""}, {"b.jpg", server.url("/pics/big.jpg"), ""}});
     clickSave(w, folder.path());
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("保存成功！")});
     QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"X", "X"}), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 2000);
     QCOMPARE(fileBytes(folder.filePath("a.jpg")), good);

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +74,7 @@ private slots:
 
     void browserDocumentIsTheGlobal();
     void previewStartsTheBrowserAndShowsTheHtml();
+    void closingWhileThePreviewStarts();
     void attachFindsTheViewSeveralLevelsDown();
     void attachTwiceListsEveryElementTwice();
     void setDocumentStartsTheListsAfresh();
@@ -126,6 +128,20 @@ void FetcherPreviewTest::previewStartsTheBrowserAndShowsTheHtml() {
              QStringLiteral("<p id=\"y\">第二次</p>"));
     auto* doc = qobject_cast<BrowserDocument*>(globals()->browserDocument.get());
     QCOMPARE(doc->browserWindow(), view);
+}
+
+// The first preview waits in a nested event loop for the browser; a close arriving there
+// takes effect when the wait ends, not under it.
+void FetcherPreviewTest::closingWhileThePreviewStarts() {
+    auto* w = WindowRegistry::instance().open<ItemDetailFetcher>();
+    QPointer<ItemDetailFetcher> alive(w);
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    control<QPushButton>(w, "按钮_浏览")->click();
+    QVERIFY(alive);
+    QVERIFY(!w->isVisible());
+    settle();
+    QVERIFY(!alive);
+    QCOMPARE(qobject_cast<BrowserDocument*>(globals()->browserDocument.get())->browserWindow(), nullptr);
 }
 
 void FetcherPreviewTest::attachFindsTheViewSeveralLevelsDown() {

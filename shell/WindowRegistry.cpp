@@ -20,6 +20,7 @@ bool WindowRegistry::knows(const QString& id) const { return makers().contains(i
 QWidget* WindowRegistry::open(const QString& id, Options options) {
     emit requested(id, options);
     if (QWidget* w = find(id)) {
+        retitle(id, w, options.title);
         w->show();
         w->raise();
         w->activateWindow();
@@ -32,14 +33,30 @@ QWidget* WindowRegistry::open(const QString& id, Options options) {
     if (options.owner) w->setParent(options.owner, w->windowFlags() | Qt::Window);
     if (options.modal) w->setWindowModality(Qt::ApplicationModal);
     m_open.insert(id, w);
+    retitle(id, w, options.title);
     connect(w, &QObject::destroyed, this, [this, id] {
         // A newer window of the same id may stand there already.
         const auto it = m_open.find(id);
-        if (it != m_open.end() && it->isNull()) m_open.erase(it);
+        if (it != m_open.end() && it->isNull()) {
+            m_open.erase(it);
+            m_ownTitles.remove(id);
+        }
     });
     w->show();
     emit opened(id, w);
     return w;
+}
+
+// A window that changed its own title keeps it when it is raised; only an opener's title is
+// taken back.
+void WindowRegistry::retitle(const QString& id, QWidget* w, const QString& title) {
+    if (!title.isEmpty()) {
+        if (!m_ownTitles.contains(id)) m_ownTitles.insert(id, w->windowTitle());
+        w->setWindowTitle(title);
+    } else if (const auto own = m_ownTitles.constFind(id); own != m_ownTitles.cend()) {
+        w->setWindowTitle(*own);
+        m_ownTitles.erase(own);
+    }
 }
 
 QWidget* WindowRegistry::find(const QString& id) const {
@@ -62,4 +79,5 @@ void WindowRegistry::closeAll() {
     for (const auto& w : windows)
         if (w) delete w.data();
     m_open.clear();
+    m_ownTitles.clear();
 }

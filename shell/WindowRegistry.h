@@ -15,6 +15,8 @@
 struct WindowOptions {
     QWidget* owner = nullptr;  // the window stays above its owner and closes with it
     bool modal = false;
+    // Shown instead of the window's own title, until it is opened again without one.
+    QString title{};
 };
 
 class WindowRegistry : public QObject {
@@ -58,7 +60,9 @@ signals:
 
 private:
     static QHash<QString, Maker>& makers();
+    void retitle(const QString& id, QWidget* w, const QString& title);
     QHash<QString, QPointer<QWidget>> m_open;
+    QHash<QString, QString> m_ownTitles;  // of the windows that show an opener's title
 };
 
 // Opens a window of the registry by id; the short form handlers use.

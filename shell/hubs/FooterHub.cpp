@@ -26,8 +26,7 @@ FooterHub::~FooterHub() = default;
 
 void FooterHub::OpenFooter1() {
     // The second service-bar generator makes the first footer; only opened from here it says so.
-    if (QWidget* generator = openWindow(WindowId::ServiceBar950Generator2))
-        generator->setWindowTitle(QStringLiteral("尾部制作 1号 "));
+    openWindow(WindowId::ServiceBar950Generator2, {.title = QStringLiteral("尾部制作 1号 ")});
 }
 void FooterHub::OpenFooter2() { openWindow(WindowId::FooterGenerator2); }
 void FooterHub::OpenFooter3() { openWindow(WindowId::FooterGenerator3); }

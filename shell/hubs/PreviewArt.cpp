@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/controls/PictureBox.h"
 #include "shell/hubs/HubArt.h"
@@ -16,14 +18,147 @@ namespace {
 
 using namespace Shapes;
 
+// Each preview is a description: pieces in boxes, with their colours and captions, drawn by
+// paint() below. A piece's box is a part of its parent's box, so a description is laid out
+// once for its module and fits any size of picture.
+
 const QColor kInk(0x2B, 0x2F, 0x36);
 const QColor kGrey(0x9A, 0xA3, 0xAF);
 const QColor kPrice(0xE5, 0x39, 0x35);
+const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
-// A part of r given in fractions of its size.
-QRectF part(const QRectF& r, qreal x, qreal y, qreal w, qreal h) {
-    return QRectF(r.left() + x * r.width(), r.top() + y * r.height(), w * r.width(), h * r.height());
+// A colour: a fixed one, or the accent of the preview's family made lighter or darker.
+class Tone {
+public:
+    Tone() = default;
+    Tone(const QColor& fixed) : m_fixed(fixed) {}
+    Tone(Qt::GlobalColor fixed) : m_fixed(fixed) {}
+    Tone lighter(int factor) const {
+        Tone t = *this;
+        t.m_lighter = factor;
+        return t;
+    }
+    Tone darker(int factor) const {
+        Tone t = *this;
+        t.m_darker = factor;
+        return t;
+    }
+    QColor on(const QColor& accent) const {
+        QColor c = m_fixed.value_or(accent);
+        if (m_lighter != 100) c = c.lighter(m_lighter);
+        if (m_darker != 100) c = c.darker(m_darker);
+        return c;
+    }
+
+private:
+    std::optional<QColor> m_fixed;
+    int m_lighter = 100;
+    int m_darker = 100;
+};
+
+const Tone kAccent;
+
+// A part of the parent's box in fractions of its size, then moved by whole pixels as
+// QRectF::adjusted moves a rectangle, so margins and marks keep their size at any scale.
+// A square one is as wide as it is high; one with an aspect keeps that width to height,
+// as large as fits and centred.
+struct Place {
+    qreal x = 0, y = 0, w = 1, h = 1;
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    bool square = false;
+    qreal aspect = 0;
+
+    QRectF in(const QRectF& r) const {
+        QRectF box = QRectF(r.left() + x * r.width(), r.top() + y * r.height(), w * r.width(), h * r.height())
+                         .adjusted(left, top, right, bottom);
+        if (square) box.setWidth(box.height());
+        if (aspect > 0 && box.height() > 0) {
+            const QPointF centre = box.center();
+            if (box.width() / box.height() > aspect)
+                box.setWidth(box.height() * aspect);
+            else
+                box.setHeight(box.width() / aspect);
+            box.moveCenter(centre);
+        }
+        return box;
+    }
+};
+
+Place inset(qreal d) { return {.left = d, .top = d, .right = -d, .bottom = -d}; }
+
+// A mark of a fixed size (a pointer, an arrow) whose box starts at a point of its parent.
+Place mark(qreal x, qreal y, qreal left, qreal top, qreal width, qreal height) {
+    return {.x = x,
+            .y = y,
+            .w = 0,
+            .h = 0,
+            .left = left,
+            .top = top,
+            .right = left + width,
+            .bottom = top + height};
 }
+
+// A part given in the units of a module's own size (a 950 × 470 stage, say).
+Place units(qreal x, qreal y, qreal w, qreal h, const QSizeF& whole) {
+    return {.x = x / whole.width(), .y = y / whole.height(), .w = w / whole.width(), .h = h / whole.height()};
+}
+
+// Cells side by side or one under the other. The gap between them is the larger of gapPx and
+// gapShare of the length; weights give the cells' lengths in proportion (none: equal).
+struct Split {
+    enum Axis { None, Row, Column } axis = None;
+    int count = 0;
+    qreal gapPx = 0;
+    qreal gapShare = 0;
+    QList<qreal> weights{};
+};
+
+// Which cells of the enclosing split a piece is drawn in, one bit per cell.
+using Cells = quint32;
+constexpr Cells kAll = ~0u;
+constexpr Cells kEven = 0x55555555u;
+constexpr Cells kOdd = 0xAAAAAAAAu;
+constexpr Cells kAfterFirst = ~1u;
+constexpr Cells only(int cell) { return 1u << cell; }
+constexpr Cells except(int cell) { return ~only(cell); }
+
+enum class Shape {
+    Group,  // only its parts
+    Clip,   // its parts, cut to its box
+    Fill,
+    Rounded,      // a filled box with rounded corners
+    Outline,      // pen: the line's width
+    Line,         // from the box's top left to its bottom right
+    Dashes,       // the same, dashed
+    Scene,        // a picture placeholder
+    BackSide,     // a picture turned to its back
+    Pointer,      // tip at the box's top left, as high as the box
+    ArrowLeft,    // tip at the middle of the box's left edge
+    ArrowRight,   // tip at the middle of the box's right edge
+    Text,         // words: one for every cell, or one per cell
+    Lines,        // count: how many text bars
+    Dots,         // count: the slide dots at the foot of the box
+    Chat,         // a messenger entry; words: its name, none for a text bar
+    IconTitle,    // a round icon, a title and text bars after it
+    TitledLines,  // a title over text bars
+};
+
+struct Piece {
+    Shape shape = Shape::Group;
+    Place at{};
+    Tone tone{};
+    QStringList words{};
+    bool bold = false;
+    qreal maxPx = 14;  // the largest pixel size of its text
+    Qt::Alignment align = Qt::AlignCenter;
+    qreal pen = 1;
+    int count = 1;
+    Cells cells = kAll;
+    Split split{};
+    std::vector<Piece> parts{};
+};
+
+// ---- Drawing ----
 
 void fill(QPainter& p, const QRectF& r, const QColor& color) {
     p.save();
@@ -33,7 +168,7 @@ void fill(QPainter& p, const QRectF& r, const QColor& color) {
     p.restore();
 }
 
-void outline(QPainter& p, const QRectF& r, const QColor& color, qreal width = 1) {
+void outline(QPainter& p, const QRectF& r, const QColor& color, qreal width) {
     p.save();
     p.setPen(QPen(color, width));
     p.setBrush(Qt::NoBrush);
@@ -41,605 +176,786 @@ void outline(QPainter& p, const QRectF& r, const QColor& color, qreal width = 1)
     p.restore();
 }
 
-void shadow(QPainter& p, const QRectF& r) {
-    const qreal d = std::clamp<qreal>(r.width() * 0.04, 2, 5);
-    fill(p, r.translated(d, d), QColor(0, 0, 0, 60));
-}
-
-// Cells side by side with a gap between them.
-QList<QRectF> row(const QRectF& r, int n, qreal gap) {
+QList<QRectF> cellsOf(const QRectF& r, const Split& split) {
+    const bool across = split.axis == Split::Row;
+    const qreal length = across ? r.width() : r.height();
+    const qreal gap = std::max(split.gapPx, split.gapShare * length);
+    const int n = split.weights.isEmpty() ? split.count : int(split.weights.size());
+    const qreal room = length - gap * (n - 1);
+    qreal total = 0;
+    for (qreal w : split.weights) total += w;
     QList<QRectF> cells;
-    const qreal w = (r.width() - gap * (n - 1)) / n;
-    for (int i = 0; i < n; ++i) cells << QRectF(r.left() + i * (w + gap), r.top(), w, r.height());
-    return cells;
-}
-
-QList<QRectF> column(const QRectF& r, int n, qreal gap) {
-    QList<QRectF> cells;
-    const qreal h = (r.height() - gap * (n - 1)) / n;
-    for (int i = 0; i < n; ++i) cells << QRectF(r.left(), r.top() + i * (h + gap), r.width(), h);
-    return cells;
-}
-
-// Words spread evenly over a bar, with a separator between them where one is given.
-void menu(QPainter& p, const QRectF& r, const QStringList& words, const QColor& color, qreal maxPx,
-          const QString& separator = {}) {
-    const QList<QRectF> cells = row(r, int(words.size()), 0);
-    for (int i = 0; i < words.size(); ++i) {
-        text(p, cells[i].adjusted(4, 0, -4, 0), words[i], color, Qt::AlignCenter, false, maxPx);
-        if (!separator.isEmpty() && i > 0)
-            text(p, QRectF(cells[i].left() - 4, r.top(), 8, r.height()), separator, color, Qt::AlignCenter,
-                 false, maxPx);
+    qreal before = 0;
+    for (int i = 0; i < n; ++i) {
+        qreal at, l;
+        if (split.weights.isEmpty()) {
+            l = room / n;
+            at = i * (l + gap);
+        } else {
+            l = room * split.weights[i] / total;
+            at = room * before / total + i * gap;
+            before += split.weights[i];
+        }
+        cells << (across ? QRectF(r.left() + at, r.top(), l, r.height())
+                         : QRectF(r.left(), r.top() + at, r.width(), l));
     }
+    return cells;
 }
 
 // A messenger entry: a chat bubble and the service name (or a text bar) after it.
-void chat(QPainter& p, const QRectF& r, const QColor& accent, const QString& name = {}) {
+void chat(QPainter& p, const QRectF& r, const QColor& accent, const QString& name) {
     const qreal rad = std::min(r.height() * 0.42, r.width() * 0.2);
     bubble(p, QPointF(r.left() + rad * 1.1, r.center().y()), rad, accent);
     const QRectF after(r.left() + rad * 2.5, r.top(), r.width() - rad * 2.5, r.height());
     if (name.isEmpty())
         lines(p, after.adjusted(0, r.height() * 0.2, 0, -r.height() * 0.2), 1, accent.darker(130));
     else
-        text(p, after, name, kInk, Qt::AlignVCenter | Qt::AlignLeft, false, 11);
+        text(p, after, name, kInk, kLeft, false, 11);
 }
 
-// A round icon with a mark in it, as the footers' service icons.
-void icon(QPainter& p, const QPointF& c, qreal radius, const QColor& color) {
+// A round icon with a mark in it, then a bold title over two text bars.
+void iconTitle(QPainter& p, const QRectF& r, const QColor& color, const QString& title) {
+    const qreal rad = std::min(r.height() * 0.38, r.width() * 0.13);
+    const QPointF c(r.left() + rad + 2, r.center().y());
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(color);
-    p.drawEllipse(c, radius, radius);
+    p.drawEllipse(c, rad, rad);
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(c.x() - radius * 0.45, c.y() - radius * 0.12, radius * 0.9, radius * 0.24));
-    p.drawRect(QRectF(c.x() - radius * 0.12, c.y() - radius * 0.45, radius * 0.24, radius * 0.9));
+    p.drawRect(QRectF(c.x() - rad * 0.45, c.y() - rad * 0.12, rad * 0.9, rad * 0.24));
+    p.drawRect(QRectF(c.x() - rad * 0.12, c.y() - rad * 0.45, rad * 0.24, rad * 0.9));
     p.restore();
+    const QRectF words = r.adjusted(rad * 2 + 8, 0, 0, 0);
+    text(p, Place{.y = 0.02, .h = 0.42}.in(words), title, kInk, kLeft, true, 12);
+    lines(p, Place{.y = 0.5, .h = 0.5}.in(words), 2);
 }
 
-// Column titles over grey text lines.
-void columns(QPainter& p, const QRectF& r, const QStringList& titles, const QColor& titleColor) {
-    const QList<QRectF> cells = row(r, int(titles.size()), r.width() * 0.03);
-    for (int i = 0; i < cells.size(); ++i) {
-        const QRectF& c = cells[i];
-        const qreal th = std::min(c.height() * 0.3, 16.0);
-        text(p, QRectF(c.left(), c.top(), c.width(), th), titles[i], titleColor,
-             Qt::AlignLeft | Qt::AlignVCenter, true, 12);
-        lines(p, QRectF(c.left(), c.top() + th + 2, c.width(), c.height() - th - 2), 3);
+// A column title over three text bars.
+void titledLines(QPainter& p, const QRectF& r, const QColor& color, const QString& title) {
+    const qreal th = std::min(r.height() * 0.3, 16.0);
+    text(p, QRectF(r.left(), r.top(), r.width(), th), title, color, kLeft, true, 12);
+    lines(p, QRectF(r.left(), r.top() + th + 2, r.width(), r.height() - th - 2), 3);
+}
+
+// cell: the piece's cell in the nearest enclosing split; -1 outside any split.
+void paint(QPainter& p, const Piece& piece, const QRectF& parent, const QColor& accent, int cell) {
+    if (cell >= 0 && (cell >= 32 || !(piece.cells & only(cell)))) return;
+    const QRectF r = piece.at.in(parent);
+    const QColor color = piece.tone.on(accent);
+    const QString words = piece.words.size() == 1 ? piece.words[0] : piece.words.value(cell);
+    switch (piece.shape) {
+        case Shape::Group:
+        case Shape::Clip:
+            break;
+        case Shape::Fill:
+            fill(p, r, color);
+            break;
+        case Shape::Rounded:
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(color);
+            p.drawRoundedRect(r, 3, 3);
+            p.restore();
+            break;
+        case Shape::Outline:
+            outline(p, r, color, piece.pen);
+            break;
+        case Shape::Line:
+        case Shape::Dashes:
+            p.save();
+            p.setPen(QPen(color, piece.pen, piece.shape == Shape::Dashes ? Qt::DashLine : Qt::SolidLine));
+            p.drawLine(r.topLeft(), r.bottomRight());
+            p.restore();
+            break;
+        case Shape::Scene:
+            scene(p, r, color);
+            break;
+        case Shape::BackSide:
+            backSide(p, r, color);
+            break;
+        case Shape::Pointer:
+            pointer(p, r.topLeft(), r.height());
+            break;
+        case Shape::ArrowLeft:
+            arrow(p, QPointF(r.left(), r.center().y()), r.height() / 2, true, color);
+            break;
+        case Shape::ArrowRight:
+            arrow(p, QPointF(r.right(), r.center().y()), r.height() / 2, false, color);
+            break;
+        case Shape::Text:
+            text(p, r, words, color, int(piece.align), piece.bold, piece.maxPx);
+            break;
+        case Shape::Lines:
+            lines(p, r, piece.count, color);
+            break;
+        case Shape::Dots:
+            dots(p, r, piece.count);
+            break;
+        case Shape::Chat:
+            chat(p, r, color, words);
+            break;
+        case Shape::IconTitle:
+            iconTitle(p, r, color, words);
+            break;
+        case Shape::TitledLines:
+            titledLines(p, r, color, words);
+            break;
     }
-}
-
-// Four icons, each followed by a bold title and text lines.
-void iconTitles(QPainter& p, const QRectF& r, const QStringList& titles, const QColor& color) {
-    const QList<QRectF> cells = row(r, int(titles.size()), 8);
-    for (int i = 0; i < cells.size(); ++i) {
-        const qreal rad = std::min(cells[i].height() * 0.38, cells[i].width() * 0.13);
-        icon(p, QPointF(cells[i].left() + rad + 2, cells[i].center().y()), rad, color);
-        const QRectF words = cells[i].adjusted(rad * 2 + 8, 0, 0, 0);
-        text(p, part(words, 0, 0.02, 1, 0.42), titles[i], kInk, Qt::AlignLeft | Qt::AlignVCenter, true, 12);
-        lines(p, part(words, 0, 0.5, 1, 0.5), 2);
-    }
-}
-
-// A row of pictures, one of which (turned; -1: none) shows its back under the pointer.
-void flipRow(QPainter& p, const QRectF& r, const QColor& accent, int n, int turned, bool priced) {
-    const QList<QRectF> cells = row(r, n, std::max<qreal>(4, r.width() * 0.02));
-    for (int i = 0; i < n; ++i) {
-        QRectF pic = cells[i];
-        if (priced) {
-            const QRectF info(pic.left(), pic.bottom() - pic.height() * 0.22, pic.width(),
-                              pic.height() * 0.22);
-            pic.setBottom(info.top() - 2);
-            fill(p, info, QColor(0xF4, 0xF5, 0xF7));
-            const qreal bh = std::max<qreal>(3, info.height() * 0.4);
-            fill(p, QRectF(info.left() + 3, info.center().y() - bh / 2, info.width() * 0.3, bh), kPrice);
-            lines(p, QRectF(info.left() + info.width() * 0.45, info.top(), info.width() * 0.5, info.height()),
-                  1);
-        }
-        if (i == turned) {
-            backSide(p, pic, accent);
-            pointer(p, pic.center(), std::clamp<qreal>(pic.height() * 0.35, 10, 22));
-        } else {
-            scene(p, pic, accent);
-        }
-    }
-}
-
-void drawFlipRowPlain(QPainter& p, const QRectF& r, const QColor& accent) {
-    flipRow(p, part(r, 0, 0.18, 1, 0.64), accent, 3, 1, false);
-}
-
-void drawFlipRow(QPainter& p, const QRectF& r, const QColor& accent) {
-    flipRow(p, part(r, 0, 0.08, 1, 0.84), accent, 3, 1, true);
-}
-
-void drawHoverEnlarge(QPainter& p, const QRectF& r, const QColor& accent) {
-    const qreal side = std::min(r.width() / 4.4, r.height() * 0.5);
-    const QRectF strip(r.left(), r.bottom() - side, r.width(), side);
-    const QList<QRectF> thumbs = row(strip, 4, (r.width() - side * 4) / 3);
-    for (const QRectF& t : thumbs) scene(p, t, accent);
-    const QRectF big(thumbs[1].left() - side * 0.1, r.top(), side * 1.9, r.height() - side * 0.55);
-    shadow(p, big);
-    fill(p, big, Qt::white);
-    scene(p, big.adjusted(3, 3, -3, -3), accent.darker(110));
-    outline(p, big, accent.darker(130));
-    pointer(p, QPointF(thumbs[1].center().x(), thumbs[1].bottom() - side * 0.4), side * 0.4);
-}
-
-void drawSixPictureFlip(QPainter& p, const QRectF& r, const QColor& accent) {
-    const qreal gap = std::max<qreal>(3, r.width() * 0.015);
-    const QList<QRectF> rows = column(r, 2, gap);
-    // 220, 220, 500 on top; 500, 220, 220 below.
-    const qreal unit = (r.width() - gap * 2) / 940;
-    QList<QRectF> cells;
-    for (int y = 0; y < 2; ++y) {
-        const QList<int> widths = y == 0 ? QList<int>{220, 220, 500} : QList<int>{500, 220, 220};
-        qreal x = r.left();
-        for (int w : widths) {
-            cells << QRectF(x, rows[y].top(), w * unit, rows[y].height());
-            x += w * unit + gap;
-        }
-    }
-    for (int i = 0; i < cells.size(); ++i)
-        if (i == 4)
-            backSide(p, cells[i], accent);
-        else
-            scene(p, cells[i], i % 2 ? accent.darker(112) : accent);
-    pointer(p, cells[4].center(), std::clamp<qreal>(cells[4].height() * 0.4, 10, 20));
-}
-
-void drawEightPictureStage(QPainter& p, const QRectF& r, const QColor& accent) {
-    scene(p, r, accent.lighter(125));
-    fill(p, r, QColor(255, 255, 255, 90));
-    const qreal gap = std::max<qreal>(3, r.height() * 0.03);
-    const QRectF inner = r.adjusted(gap, gap, -gap, -gap);
-    const qreal tw = inner.width() * 0.16;
-    const QList<QRectF> left = column(QRectF(inner.left(), inner.top(), tw, inner.height()), 4, gap);
-    const QList<QRectF> right = column(QRectF(inner.right() - tw, inner.top(), tw, inner.height()), 4, gap);
-    for (int i = 0; i < 4; ++i) {
-        scene(p, left[i], accent);
-        scene(p, right[i], accent.darker(115));
-    }
-    outline(p, left[1], Qt::white, 2);
-    const QRectF big = inner.adjusted(tw + gap * 2.5, gap, -tw - gap * 2.5, -gap);
-    shadow(p, big);
-    fill(p, big, Qt::white);
-    scene(p, big.adjusted(3, 3, -3, -3), accent);
-    const qreal a = std::clamp<qreal>(big.height() * 0.08, 4, 9);
-    arrow(p, QPointF(big.left() + 2, big.center().y()), a, true, accent.darker(140));
-    arrow(p, QPointF(big.right() - 2, big.center().y()), a, false, accent.darker(140));
-}
-
-void drawBlinds(QPainter& p, const QRectF& r, const QColor& accent) {
-    scene(p, r, accent);
-    // Ten slices, each further along its slide to the second picture than the one before.
-    const int n = 10;
-    const qreal sw = r.width() / n;
-    for (int i = 0; i < n; ++i) {
-        const qreal done = std::clamp<qreal>((i + 1) / qreal(n) * 1.15, 0, 1);
+    if (piece.parts.empty()) return;
+    if (piece.shape == Shape::Clip) {
         p.save();
-        p.setClipRect(QRectF(r.left() + i * sw, r.top(), sw, r.height() * done), Qt::IntersectClip);
-        scene(p, r, QColor(0xD6, 0x8A, 0x2F));
-        p.restore();
+        p.setClipRect(r, Qt::IntersectClip);
     }
-    p.save();
-    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
-    for (int i = 1; i < n; ++i)
-        p.drawLine(QPointF(r.left() + i * sw, r.top()), QPointF(r.left() + i * sw, r.bottom()));
-    p.restore();
-}
-
-void drawFiveGroupCompare(QPainter& p, const QRectF& r, const QColor& accent) {
-    const qreal gap = std::max<qreal>(4, r.width() * 0.015);
-    const qreal mid = r.width() * 0.2;
-    const qreal side = (r.width() - mid - gap * 2) / 2;
-    const QRectF left(r.left(), r.top(), side, r.height());
-    const QRectF right(r.right() - side, r.top(), side, r.height());
-    const QRectF titles(left.right() + gap, r.top(), mid, r.height());
-    for (const QRectF& panel : {left, right}) {
-        const bool first = panel == left;
-        const qreal th = panel.height() * 0.2;
-        fill(p, QRectF(panel.left(), panel.top(), panel.width(), th), accent.darker(first ? 120 : 150));
-        lines(p, QRectF(panel.left() + 6, panel.top() + th * 0.25, panel.width() * 0.5, th * 0.5), 1,
-              QColor(255, 255, 255, 220));
-        const QRectF slide(panel.left(), panel.top() + th + 3, panel.width(), panel.height() - th - 3);
-        scene(p, slide, first ? accent : accent.darker(125));
-        dots(p, slide, 5);
+    if (piece.split.axis == Split::None) {
+        for (const Piece& part : piece.parts) paint(p, part, r, accent, cell);
+    } else {
+        const QList<QRectF> cells = cellsOf(r, piece.split);
+        for (int i = 0; i < cells.size(); ++i)
+            for (const Piece& part : piece.parts) paint(p, part, cells[i], accent, i);
     }
-    const QList<QRectF> pills = column(titles, 5, std::max<qreal>(2, r.height() * 0.025));
-    for (int i = 0; i < 5; ++i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(i == 0 ? accent : QColor(0xE4, 0xE8, 0xEE));
-        p.drawRoundedRect(pills[i], 3, 3);
-        lines(p, pills[i].adjusted(pills[i].width() * 0.2, 0, -pills[i].width() * 0.2, 0), 1,
-              i == 0 ? QColor(255, 255, 255, 230) : kGrey);
-    }
+    if (piece.shape == Shape::Clip) p.restore();
 }
 
-void drawFivePictureMask(QPainter& p, const QRectF& r, const QColor& accent) {
-    // The 950 × 470 stage and its five cells.
-    const qreal sx = r.width() / 950, sy = r.height() / 470;
-    auto cell = [&](qreal x, qreal y, qreal w, qreal h) {
-        return QRectF(r.left() + x * sx, r.top() + y * sy, w * sx, h * sy);
-    };
-    const QList<QRectF> cells{cell(0, 0, 230, 470), cell(240, 0, 470, 230), cell(720, 0, 230, 230),
-                              cell(240, 240, 230, 230), cell(480, 240, 470, 230)};
-    for (int i = 0; i < cells.size(); ++i) {
-        scene(p, cells[i], i % 2 ? accent.darker(112) : accent);
-        outline(p, cells[i], QColor(0xCE, 0xCE, 0xCE));
-    }
-    const QRectF masked = cells[1];
-    fill(p, masked, QColor(0, 153, 51, 178));
-    text(p, part(masked, 0, 0.35, 1, 0.3), QStringLiteral("链接"), Qt::white, Qt::AlignCenter, true, 18);
-    pointer(p, QPointF(masked.left() + masked.width() * 0.7, masked.top() + masked.height() * 0.55),
-            std::clamp<qreal>(masked.height() * 0.3, 10, 24));
+// ---- The descriptions ----
+
+Piece text(const Place& at, const QString& words, const Tone& tone, qreal maxPx, bool bold = false,
+           Qt::Alignment align = Qt::AlignCenter) {
+    return {.shape = Shape::Text,
+            .at = at,
+            .tone = tone,
+            .words = {words},
+            .bold = bold,
+            .maxPx = maxPx,
+            .align = align};
 }
 
-void drawPictureFlip950(QPainter& p, const QRectF& r, const QColor& accent) {
-    const QList<QRectF> rows = column(r, 2, std::max<qreal>(4, r.height() * 0.03));
-    flipRow(p, rows[0], accent, 4, 2, true);
-    flipRow(p, rows[1], accent, 4, -1, true);
+Piece lines(const Place& at, int count = 1, const Tone& tone = kGrey) {
+    return {.shape = Shape::Lines, .at = at, .tone = tone, .count = count};
 }
 
-void drawHoverBorder(QPainter& p, const QRectF& r, const QColor& accent) {
-    // Four 233 × 350 pictures at their own proportions.
-    const qreal gap = std::max<qreal>(4, r.width() * 0.012);
-    const qreal h = std::min(r.height(), (r.width() - gap * 3) / 4 * 350 / 233);
-    const qreal w = h * 233 / 350;
-    const QRectF band(r.center().x() - (w * 4 + gap * 3) / 2, r.center().y() - h / 2, w * 4 + gap * 3, h);
-    const QList<QRectF> cells = row(band, 4, gap);
-    for (int i = 0; i < 4; ++i) scene(p, cells[i], i % 2 ? accent.darker(112) : accent);
-    const qreal frame = std::max<qreal>(3, w * 6 / 233 * 2);
-    outline(p, cells[2].adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2), QColor(29, 29, 29), frame);
-    pointer(p, cells[2].center(), std::clamp<qreal>(h * 0.15, 10, 24));
+// Scenes in a split, every second one darker.
+std::vector<Piece> alternating(int darker, const Place& at = {}) {
+    return {{.shape = Shape::Scene, .at = at, .cells = kEven},
+            {.shape = Shape::Scene, .at = at, .tone = kAccent.darker(darker), .cells = kOdd}};
 }
 
-void drawPromoReasons(QPainter& p, const QRectF& r, const QColor& accent) {
-    outline(p, r, QColor(0xCC, 0xCC, 0xCC));
-    const QRectF in = r.adjusted(4, 4, -4, -4);
-    const QRectF info = part(in, 0, 0, 0.33, 1);
-    const QRectF picture = part(in, 0.35, 0, 0.32, 1);
-    const QRectF triggers = part(in, 0.69, 0, 0.31, 1);
-    const QColor pink(0xF2, 0x6D, 0x9B);
-    // The price bar: 抢购价 on pink, the price in green.
-    const QRectF bar = part(info, 0, 0, 1, 0.18);
-    fill(p, bar, QColor(0xB8, 0xBD, 0xC4));
-    fill(p, part(bar, 0, 0, 0.45, 1), pink);
-    text(p, part(bar, 0, 0.1, 0.45, 0.8), QStringLiteral("抢购价"), Qt::white, Qt::AlignCenter, true, 20);
-    text(p, part(bar, 0.45, 0.05, 0.53, 0.9), QStringLiteral("￥99"), QColor(0x1E, 0xA0, 0x3C),
-         Qt::AlignRight | Qt::AlignVCenter, true, 24);
-    text(p, part(info, 0, 0.2, 1, 0.1), QStringLiteral("推荐理由:"), kInk, Qt::AlignLeft | Qt::AlignVCenter,
-         true, 14);
-    const QStringList numbers{QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③")};
-    for (int j = 0; j < 3; ++j) {
-        const QRectF line = part(info, 0, 0.32 + j * 0.15, 1, 0.12);
-        fill(p, line, pink.lighter(135));
-        text(p, part(line, 0.02, 0, 0.12, 1), numbers[j], kPrice, Qt::AlignCenter, true, 16);
-        lines(p, part(line, 0.18, 0.1, 0.78, 0.8), 1, QColor(255, 255, 255, 230));
-    }
-    const QRectF title = part(info, 0, 0.8, 1, 0.2);
-    fill(p, title, QColor(0x7F, 0xD8, 0xE6));
-    text(p, part(title, 0.04, 0.1, 0.5, 0.45), QStringLiteral("商品标题:"), kInk,
-         Qt::AlignLeft | Qt::AlignVCenter, false, 12);
-    lines(p, part(title, 0.04, 0.55, 0.9, 0.4), 1, QColor(255, 255, 255, 230));
-    outline(p, picture, QColor(0xCC, 0xCC, 0xCC));
-    scene(p, picture.adjusted(3, 3, -3, -3), accent);
-    const QList<QRectF> items = column(triggers, 3, std::max<qreal>(3, r.height() * 0.03));
-    for (int k = 0; k < 3; ++k) {
-        const QRectF item = items[k];
-        fill(p, item, k == 0 ? accent.lighter(170) : QColor(0xF4, 0xF5, 0xF7));
-        const qreal side = item.height() - 4;
-        scene(p, QRectF(item.left() + 2, item.top() + 2, side, side), accent);
-        const QRectF words(item.left() + side + 8, item.top() + 2, item.width() - side - 10,
-                           item.height() - 4);
-        lines(p, part(words, 0, 0, 1, 0.5), 1, QColor(0x60, 0x60, 0x60));
-        const QRectF was = part(words, 0, 0.55, 0.8, 0.35);
-        fill(p, was, QColor(0xE4, 0xE4, 0xE4));
-        text(p, was.adjusted(3, 0, 0, 0), QStringLiteral("原价:￥199"), QColor(0x80, 0x80, 0x80),
-             Qt::AlignLeft | Qt::AlignVCenter, false, 11);
-        p.save();
-        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-        p.drawLine(QPointF(was.left() + 3, was.center().y()), QPointF(was.right() - 3, was.center().y()));
-        p.restore();
-    }
+// A row of pictures, one of which (turned; -1: none) shows its back under the pointer, each
+// with a price and a title under it where priced.
+Piece flipRow(const Place& at, int count, int turned, bool priced) {
+    const Cells back = turned < 0 ? 0 : only(turned);
+    Piece row{.at = at, .split = {Split::Row, count, 4, 0.02}};
+    if (priced)
+        row.parts.push_back({.at = {.y = 0.78, .h = 0.22},
+                             .parts = {{.shape = Shape::Fill, .tone = QColor(0xF4, 0xF5, 0xF7)},
+                                       {.shape = Shape::Fill,
+                                        .at = {.y = 0.3, .w = 0.3, .h = 0.4, .left = 3, .right = 3},
+                                        .tone = kPrice},
+                                       lines({.x = 0.45, .w = 0.5})}});
+    row.parts.push_back(
+        {.at = priced ? Place{.h = 0.78, .bottom = -2} : Place{},
+         .parts = {{.shape = Shape::Scene, .cells = ~back},
+                   {.shape = Shape::BackSide, .cells = back},
+                   {.shape = Shape::Pointer, .at = mark(0.5, 0.5, 0, 0, 0, 22), .cells = back}}});
+    return row;
 }
 
-void drawScrollingMarquee(QPainter& p, const QRectF& r, const QColor& accent) {
-    const QRectF textBand = part(r, 0, 0, 1, 0.3);
-    const QRectF pictures = part(r, 0, 0.38, 1, 0.62);
-    fill(p, textBand, accent.lighter(175));
-    text(p, part(textBand, 0.04, 0.1, 0.62, 0.8), QStringLiteral("滚动文字 新品上架"), accent.darker(150),
-         Qt::AlignLeft | Qt::AlignVCenter, true, 13);
-    p.save();
-    p.setClipRect(pictures, Qt::IntersectClip);
-    const qreal cw = pictures.width() / 3.4;
-    for (int i = 0; i < 5; ++i)
-        scene(p, QRectF(pictures.left() - cw * 0.6 + i * (cw + 5), pictures.top(), cw, pictures.height()),
-              i % 2 ? accent.darker(115) : accent);
-    p.restore();
-    // Motion marks: everything runs to the left.
-    const qreal a = std::clamp<qreal>(textBand.height() * 0.3, 3, 8);
-    for (int i = 0; i < 3; ++i)
-        arrow(p, QPointF(textBand.right() - a * (6 - i * 1.8), textBand.center().y()), a, true,
-              accent.darker(110 + i * 15));
+// A bar of words spread evenly, with a separator between them where one is given.
+Piece menu(const Place& at, const QStringList& words, qreal maxPx, const QString& separator) {
+    Piece bar{.at = at, .split = {Split::Row, int(words.size())}};
+    bar.parts.push_back({.shape = Shape::Text,
+                         .at = {.left = 4, .right = -4},
+                         .tone = Qt::white,
+                         .words = words,
+                         .maxPx = maxPx});
+    if (!separator.isEmpty())
+        bar.parts.push_back({.shape = Shape::Text,
+                             .at = {.w = 0, .left = -4, .right = 4},
+                             .tone = Qt::white,
+                             .words = {separator},
+                             .maxPx = maxPx,
+                             .cells = kAfterFirst});
+    return bar;
 }
 
-void drawServiceBar(QPainter& p, const QRectF& r, const QColor& accent) {
-    // The notice bar: scrolling notices and the follow-us cell at its end.
-    const QRectF notice = part(r, 0, 0, 1, 0.16);
-    fill(p, notice, QColor(0x11, 0x11, 0x11));
-    text(p, part(notice, 0.02, 0.1, 0.68, 0.8), QStringLiteral("◀ 公告1  公告1  公告1"), Qt::white,
-         Qt::AlignLeft | Qt::AlignVCenter, false, 11);
-    fill(p, part(notice, 0.72, 0, 0.28, 1), accent);
-    text(p, part(notice, 0.72, 0.1, 0.28, 0.8), QStringLiteral("关注我们"), Qt::white, Qt::AlignCenter, false,
-         11);
-    const QRectF body = part(r, 0, 0.2, 1, 0.8);
-    const QRectF picture = part(body, 0, 0, 0.3, 1);
-    scene(p, picture, accent);
-    text(p, part(picture, 0, 0.05, 1, 0.22), QStringLiteral("客服中心"), kInk, Qt::AlignCenter, true, 12);
-    const QStringList titles{QStringLiteral("售前客服："), QStringLiteral("售后客服："),
-                             QStringLiteral("买家交流群")};
-    const QList<QRectF> bands = column(part(body, 0.33, 0, 0.67, 1), 3, 3);
-    for (int i = 0; i < 3; ++i) {
-        fill(p, bands[i], i % 2 ? QColor(0xF4, 0xF6, 0xF8) : accent.lighter(185));
-        text(p, part(bands[i], 0.02, 0, 0.98, 0.4), titles[i], kInk, Qt::AlignLeft | Qt::AlignVCenter, true,
-             11);
-        for (const QRectF& c : row(part(bands[i], 0.02, 0.42, 0.96, 0.55), i < 2 ? 5 : 1, 2))
-            chat(p, c, accent);
-    }
-}
-
-void drawServiceCentre(QPainter& p, const QRectF& r, const QColor& accent) {
-    outline(p, r, accent.darker(120));
-    // The coloured 客服中心 cell at the left; messenger rows, hours and notice at the right.
-    const QRectF side = part(r, 0, 0, 0.24, 1);
-    fill(p, side, accent);
-    const QList<QRectF> letters = column(part(side, 0, 0.15, 1, 0.7), 4, 1);
-    const QString word = QStringLiteral("客服中心");
-    for (int i = 0; i < 4; ++i) text(p, letters[i], word.mid(i, 1), Qt::white, Qt::AlignCenter, true, 16);
-    const QList<QRectF> rows = column(part(r, 0.27, 0.02, 0.71, 0.96), 4, 2);
-    const QList<QRectF> people = row(rows[0], 2, 4);
-    const QStringList who{QStringLiteral("售前"), QStringLiteral("售后")};
-    for (int i = 0; i < 2; ++i) {
-        text(p, part(people[i], 0, 0, 0.45, 1), who[i], kInk, Qt::AlignLeft | Qt::AlignVCenter, true, 11);
-        chat(p, part(people[i], 0.45, 0.15, 0.55, 0.7), accent);
-    }
-    for (int i = 1; i < 3; ++i) {
-        p.save();
-        p.setPen(QPen(QColor(0xD4, 0xD4, 0xD4), 1, Qt::DashLine));
-        p.drawLine(rows[i].topLeft(), rows[i].topRight());
-        p.restore();
-        lines(p, part(rows[i], 0, 0.2, 1, 0.6), 1);
-    }
-    const QRectF favourite = part(rows[3], 0.45, 0.1, 0.55, 0.8);
-    fill(p, favourite, kPrice);
-    text(p, favourite, QStringLiteral("收藏本店"), Qt::white, Qt::AlignCenter, true, 13);
-    lines(p, part(rows[3], 0, 0.3, 0.4, 0.4), 1);
-}
-
-void drawContactUs(QPainter& p, const QRectF& r, const QColor& accent) {
-    fill(p, r, QColor(0xF6, 0xFA, 0xFE));
-    outline(p, r, QColor(0xD8, 0xE4, 0xF0));
-    const QRectF side = part(r, 0, 0, 0.28, 1);
-    fill(p, side, QColor(0x30, 0xE0, 0x1E));
-    text(p, part(side, 0, 0.4, 1, 0.2), QStringLiteral("联系我们"), Qt::white, Qt::AlignCenter, true, 15);
-    const QList<QRectF> halves = column(part(r, 0.31, 0.04, 0.67, 0.92), 2, 4);
-    const QStringList groups{QStringLiteral("售前客服"), QStringLiteral("售后客服"),
-                             QStringLiteral("查件客服"), QStringLiteral("投诉建议")};
-    for (int g = 0; g < 4; ++g) {
-        const QRectF half = halves[g / 2];
-        const QRectF cell = part(half, g % 2 ? 0.52 : 0, 0, 0.48, 1);
-        text(p, part(cell, 0, 0, 1, 0.25), groups[g], kInk, Qt::AlignLeft | Qt::AlignVCenter, true, 11);
-        // Four entries in the first two groups, one in the others.
-        const QList<QRectF> bands = column(part(cell, 0, 0.3, 1, 0.7), 2, 1);
-        const int rows = g < 2 ? 2 : 1;
-        for (int k = 0; k < rows; ++k)
-            for (const QRectF& c : row(bands[k], rows, 3)) chat(p, part(c, 0, 0.1, 1, 0.8), accent);
-    }
-}
-
-void drawFooterLinkBar(QPainter& p, const QRectF& r, const QColor&) {
-    const QRectF bar = part(r, 0, 0, 1, 0.22);
-    fill(p, bar, QColor(0x00, 0xC0, 0xF8));
-    menu(p, part(bar, 0.15, 0.1, 0.7, 0.8),
-         {QStringLiteral("返回首页"), QStringLiteral("收藏本店"), QStringLiteral("新品发布"),
-          QStringLiteral("热销爆款"), QStringLiteral("活动专区"), QStringLiteral("返回顶部")},
-         Qt::white, 12);
-    const QRectF box = part(r, 0, 0.22, 1, 0.78);
-    outline(p, box, QColor(0xDF, 0xDF, 0xDF));
-    columns(p, part(box, 0.02, 0.12, 0.96, 0.78),
-            {QStringLiteral("温馨提示"), QStringLiteral("关于快递"), QStringLiteral("关于色差"),
-             QStringLiteral("关于退换货")},
-            kInk);
-}
-
-void drawFooterServiceCentre(QPainter& p, const QRectF& r, const QColor& accent) {
-    const QColor purple(0x82, 0x64, 0xC8);
-    outline(p, r, QColor(0xE8, 0xE8, 0xE8));
-    const QRectF bar = part(r, 0, 0, 1, 0.3);
-    fill(p, bar, purple);
-    menu(p, part(bar, 0.1, 0.15, 0.8, 0.7),
-         {QStringLiteral("返回首页"), QStringLiteral("所有宝贝"), QStringLiteral("按销量"),
-          QStringLiteral("按人气"), QStringLiteral("按价格"), QStringLiteral("按新品"),
-          QStringLiteral("返回顶部")},
-         Qt::white, 12, QStringLiteral("|"));
-    const QRectF body = part(r, 0.01, 0.36, 0.98, 0.6);
-    const QRectF service = part(body, 0, 0, 0.25, 1);
-    text(p, part(service, 0, 0, 1, 0.3), QStringLiteral("客服中心"), kInk, Qt::AlignLeft | Qt::AlignVCenter,
-         true, 12);
-    for (const QRectF& c : row(part(service, 0, 0.34, 0.9, 0.3), 2, 6)) chat(p, c, accent);
-    lines(p, part(service, 0, 0.7, 0.8, 0.3), 2);
-    columns(p, part(body, 0.28, 0, 0.54, 1),
-            {QStringLiteral("关于快递"), QStringLiteral("关于我们"), QStringLiteral("关于退货")}, kInk);
-    const QRectF mark = part(body, 0.85, 0, 0.15, 1);
-    text(p, part(mark, 0, 0, 1, 0.35), QStringLiteral("BOOK"), purple, Qt::AlignLeft | Qt::AlignVCenter, true,
-         16);
-    text(p, part(mark, 0, 0.33, 1, 0.35), QStringLiteral("MARK"), purple.lighter(130),
-         Qt::AlignLeft | Qt::AlignVCenter, false, 16);
-    text(p, part(mark, 0, 0.68, 1, 0.32), QStringLiteral("收藏本店"), kInk, Qt::AlignLeft | Qt::AlignVCenter,
-         true, 13);
-}
-
-void drawFooterIconRow(QPainter& p, const QRectF& r, const QColor& accent) {
-    const QColor orange(0xE8, 0x6A, 0x1C);
-    const QRectF bar = part(r, 0, 0, 1, 0.22);
-    fill(p, bar, orange);
-    menu(p, part(bar, 0.04, 0.1, 0.92, 0.8),
-         {QStringLiteral("全部宝贝"), QStringLiteral("热卖宝贝"), QStringLiteral("新品上架"),
-          QStringLiteral("信用评价"), QStringLiteral("掌柜说"), QStringLiteral("查订单"),
-          QStringLiteral("购物车")},
-         Qt::white, 12, QStringLiteral("|"));
-    const QRectF body = part(r, 0, 0.22, 1, 0.56);
-    fill(p, body, QColor(0xFF, 0xF8, 0xF0));
-    iconTitles(p, body.adjusted(4, 4, -4, -4),
-               {QStringLiteral("关于发货"), QStringLiteral("关于色差"), QStringLiteral("购物保障"),
-                QStringLiteral("售后服务")},
-               orange);
-    const QRectF last = part(r, 0, 0.8, 1, 0.2);
-    for (const QRectF& c : row(part(last, 0.01, 0.1, 0.6, 0.8), 4, 6)) chat(p, c, accent);
-    const QRectF keep = part(last, 0.64, 0, 0.18, 1);
-    fill(p, keep, QColor(0xFF, 0xF2, 0xE2));
-    text(p, keep, QStringLiteral("收藏店铺"), QColor(0x8B, 0x4A, 0x1C), Qt::AlignCenter, false, 12);
-    const QRectF top = part(last, 0.82, 0, 0.18, 1);
-    fill(p, top, orange.darker(115));
-    text(p, top, QStringLiteral("回到顶部"), Qt::white, Qt::AlignCenter, false, 12);
-}
-
-void drawFooterStarBar(QPainter& p, const QRectF& r, const QColor& accent) {
-    const QColor red(0xC8, 0x1E, 0x3C);
-    const QRectF top = part(r, 0, 0, 1, 0.2);
-    fill(p, part(top, 0, 0, 0.284, 1), red.lighter(140));
-    fill(p, part(top, 0.284, 0, 0.432, 1), red);
-    fill(p, part(top, 0.716, 0, 0.284, 1), red.lighter(140));
-    menu(p, part(top, 0.29, 0.1, 0.42, 0.8),
-         {QStringLiteral("★返回首页★"), QStringLiteral("★收藏本店★"), QStringLiteral("★返回顶部★")},
-         Qt::white, 11, QStringLiteral("丨"));
-    const QRectF service = part(r, 0, 0.22, 1, 0.3);
-    fill(p, service, QColor(0xFB, 0xF1, 0xF3));
-    text(p, part(service, 0.01, 0, 0.12, 1), QStringLiteral("咨询客服"), red,
-         Qt::AlignLeft | Qt::AlignVCenter, true, 12);
-    const QList<QRectF> chats = row(part(service, 0.14, 0.15, 0.58, 0.7), 4, 6);
-    for (int i = 0; i < 4; ++i) chat(p, chats[i], accent, QStringLiteral("客服0%1").arg(i + 1));
-    lines(p, part(service, 0.76, 0.3, 0.22, 0.4), 1);
-    const QRectF notes = part(r, 0, 0.56, 1, 0.44);
-    fill(p, QRectF(notes.left(), notes.top(), notes.width(), 2.5), red);
-    fill(p, QRectF(notes.left(), notes.bottom() - 1, notes.width(), 1), red);
-    iconTitles(p, notes.adjusted(4, 5, -4, -3),
-               {QStringLiteral("包邮说明"), QStringLiteral("关于色差"), QStringLiteral("关于发货"),
-                QStringLiteral("退换须知")},
-               red);
-}
-
-void drawLeftRightCarousel(QPainter& p, const QRectF& r, const QColor& accent) {
-    const QColor red(0xF3, 0x33, 0x3B);
-    for (const QRectF& half : row(r, 2, std::max<qreal>(8, r.width() * 0.02))) {
-        fill(p, half, red);
-        const QRectF in = half.adjusted(3, 3, -3, -3);
-        const QRectF slide = part(in, 0, 0, 0.76, 1);
-        scene(p, part(slide, 0, 0, 1, 0.74), accent);
-        const QRectF titleBar = part(slide, 0, 0.74, 1, 0.13);
-        fill(p, titleBar, red.darker(130));
-        lines(p, titleBar.adjusted(6, 0, -titleBar.width() * 0.3, 0), 1, QColor(255, 255, 255, 220));
-        const QRectF price = part(slide, 0, 0.87, 1, 0.13);
-        fill(p, price, Qt::white);
-        text(p, price.adjusted(6, 0, 0, 0), QStringLiteral("RMB 99.00"), red,
-             Qt::AlignLeft | Qt::AlignVCenter, true, 13);
-        const QList<QRectF> cells = column(part(in, 0.78, 0, 0.22, 1), 4, 3);
-        for (int i = 0; i < 4; ++i) {
-            scene(p, cells[i], i == 0 ? accent.darker(120) : accent);
-            outline(p, cells[i], i == 0 ? QColor(Qt::white) : red.lighter(130), i == 0 ? 2 : 1);
-        }
-    }
-}
-
-using Painter = void (*)(QPainter&, const QRectF&, const QColor&);
-
-// Each preview's colour family (the hub motif it belongs with) and its drawing.
-struct Look {
-    Motif family;
-    Painter draw;
+// The footers share one layout: a coloured menu bar across the top, the blocks under it.
+struct Footer {
+    std::optional<QColor> border{};
+    QColor bar{};
+    qreal barHeight = 0.2;
+    Place menu{};  // in the bar
+    QStringList words{};
+    QString separator{};  // between the words; empty: none
+    qreal wordPx = 12;
+    std::vector<Piece> blocks{};
 };
 
-Look lookOf(Preview preview) {
-    switch (preview) {
-        case Preview::FlipRowPlain:
-            return {Motif::Flip, drawFlipRowPlain};
-        case Preview::FlipRow:
-            return {Motif::Flip, drawFlipRow};
-        case Preview::HoverEnlarge:
-            return {Motif::Enlarge, drawHoverEnlarge};
-        case Preview::SixPictureFlip:
-            return {Motif::Flip, drawSixPictureFlip};
-        case Preview::EightPictureStage:
-            return {Motif::Enlarge, drawEightPictureStage};
-        case Preview::Blinds:
-            return {Motif::Blinds, drawBlinds};
-        case Preview::FiveGroupCompare:
-            return {Motif::Compare, drawFiveGroupCompare};
-        case Preview::FivePictureMask:
-            return {Motif::Blinds, drawFivePictureMask};
-        case Preview::PictureFlip950:
-            return {Motif::Flip, drawPictureFlip950};
-        case Preview::HoverBorder:
-            return {Motif::Enlarge, drawHoverBorder};
-        case Preview::PromoReasons:
-            return {Motif::Reasons, drawPromoReasons};
-        case Preview::ScrollingMarquee:
-            return {Motif::Compare, drawScrollingMarquee};
-        case Preview::ServiceBar:
-            return {Motif::ServiceBar, drawServiceBar};
-        case Preview::ServiceCentre:
-            return {Motif::ServiceBar, drawServiceCentre};
-        case Preview::ContactUs:
-            return {Motif::ServiceBar, drawContactUs};
-        case Preview::FooterLinkBar:
-            return {Motif::Footer, drawFooterLinkBar};
-        case Preview::FooterServiceCentre:
-            return {Motif::Footer, drawFooterServiceCentre};
-        case Preview::FooterIconRow:
-            return {Motif::Footer, drawFooterIconRow};
-        case Preview::FooterStarBar:
-            return {Motif::Footer, drawFooterStarBar};
-        case Preview::LeftRightCarousel:
-            return {Motif::Carousel, drawLeftRightCarousel};
-    }
-    return {Motif::Plain, nullptr};
+Piece footer(const Footer& f) {
+    Piece whole;
+    if (f.border) whole.parts.push_back({.shape = Shape::Outline, .tone = *f.border});
+    whole.parts.push_back({.shape = Shape::Fill,
+                           .at = {.h = f.barHeight},
+                           .tone = f.bar,
+                           .parts = {menu(f.menu, f.words, f.wordPx, f.separator)}});
+    whole.parts.insert(whole.parts.end(), f.blocks.begin(), f.blocks.end());
+    return whole;
 }
 
-QImage blank(const QSize& size) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+Piece flipRowPlain() { return flipRow({.y = 0.18, .h = 0.64}, 3, 1, false); }
+
+Piece flipRowPriced() { return flipRow({.y = 0.08, .h = 0.84}, 3, 1, true); }
+
+Piece hoverEnlarge() {
+    // Four thumbnails along the foot; the second one, under the pointer, shown large above.
+    Piece strip{.at = {.y = 0.57, .h = 0.43}, .split = {Split::Row, 4, 0, 0.03}};
+    strip.parts.push_back({.shape = Shape::Scene});
+    strip.parts.push_back(
+        {.shape = Shape::Pointer, .at = {.x = 0.5, .y = 0.6, .w = 0, .h = 0.4}, .cells = only(1)});
+    const Piece big{.at = {.x = 0.235, .w = 0.432, .h = 0.765},
+                    .parts = {{.shape = Shape::Fill,
+                               .at = {.left = 5, .top = 5, .right = 5, .bottom = 5},
+                               .tone = QColor(0, 0, 0, 60)},
+                              {.shape = Shape::Fill, .tone = Qt::white},
+                              {.shape = Shape::Scene, .at = inset(3), .tone = kAccent.darker(110)},
+                              {.shape = Shape::Outline, .tone = kAccent.darker(130)}}};
+    return {.parts = {strip, big}};
+}
+
+Piece sixPictureFlip() {
+    // 220, 220, 500 on top; 500, 220, 220 below; the middle one below turned.
+    Piece top{.split = {Split::Row, 3, 3, 0.015, {220, 220, 500}}, .parts = alternating(112)};
+    top.cells = only(0);
+    const Place centre = mark(0.5, 0.5, 0, 0, 0, 20);
+    Piece below{.cells = only(1),
+                .split = {Split::Row, 3, 3, 0.015, {500, 220, 220}},
+                .parts = {{.shape = Shape::Scene, .tone = kAccent.darker(112), .cells = except(1)},
+                          {.shape = Shape::BackSide, .cells = only(1)},
+                          {.shape = Shape::Pointer, .at = centre, .cells = only(1)}}};
+    return {.split = {Split::Column, 2, 4.5}, .parts = {top, below}};
+}
+
+Piece eightPictureStage() {
+    const qreal gap = 4.8;
+    const Piece left{.at = {.w = 0.16},
+                     .split = {Split::Column, 4, gap},
+                     .parts = {{.shape = Shape::Scene},
+                               {.shape = Shape::Outline, .tone = Qt::white, .pen = 2, .cells = only(1)}}};
+    const Piece right{.at = {.x = 0.84, .w = 0.16},
+                      .split = {Split::Column, 4, gap},
+                      .parts = {{.shape = Shape::Scene, .tone = kAccent.darker(115)}}};
+    const Piece big{
+        .at = {.x = 0.16, .w = 0.68, .left = gap * 2.5, .top = gap, .right = -gap * 2.5, .bottom = -gap},
+        .parts = {
+            {.shape = Shape::Fill,
+             .at = {.left = 5, .top = 5, .right = 5, .bottom = 5},
+             .tone = QColor(0, 0, 0, 60)},
+            {.shape = Shape::Fill, .tone = Qt::white},
+            {.shape = Shape::Scene, .at = inset(3)},
+            {.shape = Shape::ArrowLeft, .at = mark(0, 0.5, 2, -9, 9, 18), .tone = kAccent.darker(140)},
+            {.shape = Shape::ArrowRight, .at = mark(1, 0.5, -11, -9, 9, 18), .tone = kAccent.darker(140)}}};
+    return {.parts = {{.shape = Shape::Scene, .tone = kAccent.lighter(125)},
+                      {.shape = Shape::Fill, .tone = QColor(255, 255, 255, 90)},
+                      {.at = inset(gap), .parts = {left, right, big}}}};
+}
+
+Piece blinds() {
+    // Ten slices, each further along its slide to the second picture than the one before.
+    const int n = 10;
+    Piece whole{.parts = {{.shape = Shape::Scene}}};
+    Piece slices{.split = {Split::Row, n}};
+    for (int i = 0; i < n; ++i) {
+        const qreal done = std::min<qreal>((i + 1) / qreal(n) * 1.15, 1);
+        slices.parts.push_back({.shape = Shape::Clip,
+                                .at = {.h = done},
+                                .cells = only(i),
+                                .parts = {{.shape = Shape::Scene,
+                                           .at = {.x = qreal(-i), .w = qreal(n), .h = 1 / done},
+                                           .tone = QColor(0xD6, 0x8A, 0x2F)}}});
+    }
+    slices.parts.push_back(
+        {.shape = Shape::Line, .at = {.w = 0}, .tone = QColor(255, 255, 255, 200), .cells = kAfterFirst});
+    whole.parts.push_back(slices);
+    return whole;
+}
+
+Piece fiveGroupCompare() {
+    // Two slide panels with their title bars, and the five group titles between them.
+    auto panel = [](qreal x, int barDarker, const Tone& slide) {
+        return Piece{
+            .at = {.x = x, .w = 0.385},
+            .parts = {
+                {.shape = Shape::Fill, .at = {.h = 0.2}, .tone = kAccent.darker(barDarker)},
+                lines({.y = 0.05, .w = 0.5, .h = 0.1, .left = 6, .right = 6}, 1, QColor(255, 255, 255, 220)),
+                {.shape = Shape::Group,
+                 .at = {.y = 0.2, .h = 0.8, .top = 3},
+                 .parts = {{.shape = Shape::Scene, .tone = slide}, {.shape = Shape::Dots, .count = 5}}}}};
+    };
+    const Piece titles{
+        .at = {.x = 0.4, .w = 0.2},
+        .split = {Split::Column, 5, 2, 0.025},
+        .parts = {{.shape = Shape::Rounded, .cells = only(0)},
+                  {.shape = Shape::Rounded, .tone = QColor(0xE4, 0xE8, 0xEE), .cells = except(0)},
+                  {.shape = Shape::Lines,
+                   .at = {.x = 0.2, .w = 0.6},
+                   .tone = QColor(255, 255, 255, 230),
+                   .cells = only(0)},
+                  {.shape = Shape::Lines, .at = {.x = 0.2, .w = 0.6}, .tone = kGrey, .cells = except(0)}}};
+    return {.parts = {panel(0, 120, kAccent), panel(0.615, 150, kAccent.darker(125)), titles}};
+}
+
+Piece fivePictureMask() {
+    // The 950 × 470 stage and its five cells; the second one under the mask and the pointer.
+    const QSizeF stage(950, 470);
+    const QList<Place> cells{units(0, 0, 230, 470, stage), units(240, 0, 470, 230, stage),
+                             units(720, 0, 230, 230, stage), units(240, 240, 230, 230, stage),
+                             units(480, 240, 470, 230, stage)};
+    Piece whole;
+    for (int i = 0; i < cells.size(); ++i)
+        whole.parts.push_back(
+            {.at = cells[i],
+             .parts = {{.shape = Shape::Scene, .tone = i % 2 ? kAccent.darker(112) : kAccent},
+                       {.shape = Shape::Outline, .tone = QColor(0xCE, 0xCE, 0xCE)}}});
+    whole.parts.push_back({.shape = Shape::Fill,
+                           .at = cells[1],
+                           .tone = QColor(0, 153, 51, 178),
+                           .parts = {text({.y = 0.35, .h = 0.3}, QStringLiteral("链接"), Qt::white, 18, true),
+                                     {.shape = Shape::Pointer, .at = mark(0.7, 0.55, 0, 0, 0, 24)}}});
+    return whole;
+}
+
+Piece pictureFlip950() {
+    Piece upper = flipRow({}, 4, 2, true);
+    upper.cells = only(0);
+    Piece lower = flipRow({}, 4, -1, true);
+    lower.cells = only(1);
+    return {.split = {Split::Column, 2, 4, 0.03}, .parts = {upper, lower}};
+}
+
+Piece hoverBorder() {
+    // Four 233 × 350 pictures at their own proportions; the third one framed under the pointer.
+    std::vector<Piece> cells = alternating(112);
+    cells.push_back(
+        {.shape = Shape::Outline, .at = inset(3), .tone = QColor(29, 29, 29), .pen = 6, .cells = only(2)});
+    cells.push_back({.shape = Shape::Pointer, .at = mark(0.5, 0.5, 0, 0, 0, 24), .cells = only(2)});
+    return {.at = {.aspect = 2.76}, .split = {Split::Row, 4, 4, 0.012}, .parts = cells};
+}
+
+Piece promoReasons() {
+    const QColor pink(0xF2, 0x6D, 0x9B);
+    const QColor faint(255, 255, 255, 230);
+    // The price bar: 抢购价 on pink, the price in green.
+    const Piece bar{
+        .shape = Shape::Fill,
+        .at = {.h = 0.18},
+        .tone = QColor(0xB8, 0xBD, 0xC4),
+        .parts = {{.shape = Shape::Fill, .at = {.w = 0.45}, .tone = pink},
+                  text({.y = 0.1, .w = 0.45, .h = 0.8}, QStringLiteral("抢购价"), Qt::white, 20, true),
+                  text({.x = 0.45, .y = 0.05, .w = 0.53, .h = 0.9}, QStringLiteral("￥99"),
+                       QColor(0x1E, 0xA0, 0x3C), 24, true, Qt::AlignRight | Qt::AlignVCenter)}};
+    const Piece reasons{.at = {.y = 0.32, .h = 0.42},
+                        .split = {Split::Column, 3, 0, 0.03 / 0.42},
+                        .parts = {{.shape = Shape::Fill, .tone = pink.lighter(135)},
+                                  {.shape = Shape::Text,
+                                   .at = {.x = 0.02, .w = 0.12},
+                                   .tone = kPrice,
+                                   .words = {QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③")},
+                                   .bold = true,
+                                   .maxPx = 16},
+                                  lines({.x = 0.18, .y = 0.1, .w = 0.78, .h = 0.8}, 1, faint)}};
+    const Piece title{.shape = Shape::Fill,
+                      .at = {.y = 0.8, .h = 0.2},
+                      .tone = QColor(0x7F, 0xD8, 0xE6),
+                      .parts = {text({.x = 0.04, .y = 0.1, .w = 0.5, .h = 0.45}, QStringLiteral("商品标题:"),
+                                     kInk, 12, false, kLeft),
+                                lines({.x = 0.04, .y = 0.55, .w = 0.9, .h = 0.4}, 1, faint)}};
+    const Piece info{
+        .at = {.w = 0.33},
+        .parts = {bar, text({.y = 0.2, .h = 0.1}, QStringLiteral("推荐理由:"), kInk, 14, true, kLeft),
+                  reasons, title}};
+    const Piece picture{.shape = Shape::Outline,
+                        .at = {.x = 0.35, .w = 0.32},
+                        .tone = QColor(0xCC, 0xCC, 0xCC),
+                        .parts = {{.shape = Shape::Scene, .at = inset(3)}}};
+    // Three more products, each a square picture, a title and the old price struck through.
+    const QColor grey(0x80, 0x80, 0x80);
+    const Piece was{
+        .shape = Shape::Fill,
+        .at = {.y = 0.55, .w = 0.8, .h = 0.35},
+        .tone = QColor(0xE4, 0xE4, 0xE4),
+        .parts = {text({.left = 3}, QStringLiteral("原价:￥199"), grey, 11, false, kLeft),
+                  {.shape = Shape::Line, .at = {.y = 0.5, .h = 0, .left = 3, .right = -3}, .tone = grey}}};
+    const Piece triggers{
+        .at = {.x = 0.69, .w = 0.31},
+        .split = {Split::Column, 3, 3, 0.03},
+        .parts = {{.shape = Shape::Fill, .tone = kAccent.lighter(170), .cells = only(0)},
+                  {.shape = Shape::Fill, .tone = QColor(0xF4, 0xF5, 0xF7), .cells = except(0)},
+                  {.shape = Shape::Scene, .at = {.left = 2, .top = 2, .bottom = -2, .square = true}},
+                  {.at = {.x = 0.38, .w = 0.61, .top = 2, .bottom = -2},
+                   .parts = {lines({.h = 0.5}, 1, QColor(0x60, 0x60, 0x60)), was}}}};
+    return {.shape = Shape::Outline,
+            .tone = QColor(0xCC, 0xCC, 0xCC),
+            .parts = {{.at = inset(4), .parts = {info, picture, triggers}}}};
+}
+
+Piece scrollingMarquee() {
+    Piece band{.shape = Shape::Fill,
+               .at = {.h = 0.3},
+               .tone = kAccent.lighter(175),
+               .parts = {text({.x = 0.04, .y = 0.1, .w = 0.62, .h = 0.8}, QStringLiteral("滚动文字 新品上架"),
+                              kAccent.darker(150), 13, true, kLeft)}};
+    // Motion marks: everything runs to the left.
+    for (int i = 0; i < 3; ++i)
+        band.parts.push_back({.shape = Shape::ArrowLeft,
+                              .at = mark(1, 0.5, -8 * (6 - i * 1.8), -8, 8, 16),
+                              .tone = kAccent.darker(110 + i * 15)});
+    Piece pictures{.shape = Shape::Clip, .at = {.y = 0.38, .h = 0.62}};
+    for (int i = 0; i < 5; ++i)
+        pictures.parts.push_back(
+            {.shape = Shape::Scene,
+             .at = {.x = (i - 0.6) / 3.4, .w = 1 / 3.4, .left = 5.0 * i, .right = 5.0 * i},
+             .tone = i % 2 ? kAccent.darker(115) : kAccent});
+    return {.parts = {band, pictures}};
+}
+
+Piece serviceBar() {
+    // The notice bar: scrolling notices and the follow-us cell at its end.
+    const Piece notice{.shape = Shape::Fill,
+                       .at = {.h = 0.16},
+                       .tone = QColor(0x11, 0x11, 0x11),
+                       .parts = {text({.x = 0.02, .y = 0.1, .w = 0.68, .h = 0.8},
+                                      QStringLiteral("◀ 公告1  公告1  公告1"), Qt::white, 11, false, kLeft),
+                                 {.shape = Shape::Fill, .at = {.x = 0.72, .w = 0.28}},
+                                 text({.x = 0.72, .y = 0.1, .w = 0.28, .h = 0.8}, QStringLiteral("关注我们"),
+                                      Qt::white, 11)}};
+    // The caption stands in the sky above the picture, clear of its sun.
+    const Piece picture{.shape = Shape::Fill,
+                        .at = {.w = 0.3},
+                        .tone = kAccent.lighter(175),
+                        .parts = {{.shape = Shape::Scene, .at = {.y = 0.27, .h = 0.73}},
+                                  text({.y = 0.05, .h = 0.22}, QStringLiteral("客服中心"), kInk, 12, true)}};
+    const Place entries{.x = 0.02, .y = 0.42, .w = 0.96, .h = 0.55};
+    const Piece bands{.at = {.x = 0.33, .w = 0.67},
+                      .split = {Split::Column, 3, 3},
+                      .parts = {{.shape = Shape::Fill, .tone = kAccent.lighter(185), .cells = kEven},
+                                {.shape = Shape::Fill, .tone = QColor(0xF4, 0xF6, 0xF8), .cells = kOdd},
+                                {.shape = Shape::Text,
+                                 .at = {.x = 0.02, .w = 0.98, .h = 0.4},
+                                 .tone = kInk,
+                                 .words = {QStringLiteral("售前客服："), QStringLiteral("售后客服："),
+                                           QStringLiteral("买家交流群")},
+                                 .bold = true,
+                                 .maxPx = 11,
+                                 .align = kLeft},
+                                {.at = entries,
+                                 .cells = except(2),
+                                 .split = {Split::Row, 5, 2},
+                                 .parts = {{.shape = Shape::Chat}}},
+                                {.at = entries, .cells = only(2), .parts = {{.shape = Shape::Chat}}}}};
+    return {.parts = {notice, {.at = {.y = 0.2, .h = 0.8}, .parts = {picture, bands}}}};
+}
+
+Piece serviceCentre() {
+    // The coloured 客服中心 cell at the left; messenger rows, hours and notice at the right.
+    const Piece side{.shape = Shape::Fill,
+                     .at = {.w = 0.24},
+                     .parts = {{.at = {.y = 0.15, .h = 0.7},
+                                .split = {Split::Column, 4, 1},
+                                .parts = {{.shape = Shape::Text,
+                                           .tone = Qt::white,
+                                           .words = {QStringLiteral("客"), QStringLiteral("服"),
+                                                     QStringLiteral("中"), QStringLiteral("心")},
+                                           .bold = true,
+                                           .maxPx = 16}}}}};
+    const Piece people{.cells = only(0),
+                       .split = {Split::Row, 2, 4},
+                       .parts = {{.shape = Shape::Text,
+                                  .at = {.w = 0.45},
+                                  .tone = kInk,
+                                  .words = {QStringLiteral("售前"), QStringLiteral("售后")},
+                                  .bold = true,
+                                  .maxPx = 11,
+                                  .align = kLeft},
+                                 {.shape = Shape::Chat, .at = {.x = 0.45, .y = 0.15, .w = 0.55, .h = 0.7}}}};
+    const Piece hours{.cells = only(1) | only(2),
+                      .parts = {{.shape = Shape::Dashes, .at = {.h = 0}, .tone = QColor(0xD4, 0xD4, 0xD4)},
+                                lines({.y = 0.2, .h = 0.6})}};
+    const Piece favourite{.cells = only(3),
+                          .parts = {{.shape = Shape::Fill,
+                                     .at = {.x = 0.45, .y = 0.1, .w = 0.55, .h = 0.8},
+                                     .tone = kPrice,
+                                     .parts = {text({}, QStringLiteral("收藏本店"), Qt::white, 13, true)}},
+                                    lines({.y = 0.3, .w = 0.4, .h = 0.4})}};
+    return {.shape = Shape::Outline,
+            .tone = kAccent.darker(120),
+            .parts = {side,
+                      {.at = {.x = 0.27, .y = 0.02, .w = 0.71, .h = 0.96},
+                       .split = {Split::Column, 4, 2},
+                       .parts = {people, hours, favourite}}}};
+}
+
+Piece contactUs() {
+    const Piece side{.shape = Shape::Fill,
+                     .at = {.w = 0.28},
+                     .tone = QColor(0x30, 0xE0, 0x1E),
+                     .parts = {text({.y = 0.4, .h = 0.2}, QStringLiteral("联系我们"), Qt::white, 15, true)}};
+    // Two groups to a half: their titles over one or two rows of entries.
+    auto groups = [](Cells half, const QStringList& titles, int rows) {
+        const Piece entries{.at = {.y = 0.3, .h = 0.7},
+                            .split = {Split::Column, 2, 1},
+                            .parts = {{.cells = rows == 2 ? kAll : only(0),
+                                       .split = {Split::Row, rows, 3},
+                                       .parts = {{.shape = Shape::Chat, .at = {.y = 0.1, .h = 0.8}}}}}};
+        return Piece{.cells = half,
+                     .split = {Split::Row, 2, 0, 0.04},
+                     .parts = {{.shape = Shape::Text,
+                                .at = {.h = 0.25},
+                                .tone = kInk,
+                                .words = titles,
+                                .bold = true,
+                                .maxPx = 11,
+                                .align = kLeft},
+                               entries}};
+    };
+    return {
+        .shape = Shape::Fill,
+        .tone = QColor(0xF6, 0xFA, 0xFE),
+        .parts = {{.shape = Shape::Outline, .tone = QColor(0xD8, 0xE4, 0xF0)},
+                  side,
+                  {.at = {.x = 0.31, .y = 0.04, .w = 0.67, .h = 0.92},
+                   .split = {Split::Column, 2, 4},
+                   .parts = {groups(only(0), {QStringLiteral("售前客服"), QStringLiteral("售后客服")}, 2),
+                             groups(only(1), {QStringLiteral("查件客服"), QStringLiteral("投诉建议")}, 1)}}}};
+}
+
+// Column titles over text bars.
+Piece titledColumns(const Place& at, const QStringList& titles) {
+    return {.at = at,
+            .split = {Split::Row, int(titles.size()), 0, 0.03},
+            .parts = {{.shape = Shape::TitledLines, .tone = kInk, .words = titles}}};
+}
+
+Piece footerLinkBar() {
+    return footer(
+        {.bar = QColor(0x00, 0xC0, 0xF8),
+         .barHeight = 0.22,
+         .menu = {.x = 0.15, .y = 0.1, .w = 0.7, .h = 0.8},
+         .words = {QStringLiteral("返回首页"), QStringLiteral("收藏本店"), QStringLiteral("新品发布"),
+                   QStringLiteral("热销爆款"), QStringLiteral("活动专区"), QStringLiteral("返回顶部")},
+         .wordPx = 12,
+         .blocks = {{.shape = Shape::Outline,
+                     .at = {.y = 0.22, .h = 0.78},
+                     .tone = QColor(0xDF, 0xDF, 0xDF),
+                     .parts = {titledColumns({.x = 0.02, .y = 0.12, .w = 0.96, .h = 0.78},
+                                             {QStringLiteral("温馨提示"), QStringLiteral("关于快递"),
+                                              QStringLiteral("关于色差"), QStringLiteral("关于退换货")})}}}});
+}
+
+Piece footerServiceCentre() {
+    const QColor purple(0x82, 0x64, 0xC8);
+    const Piece service{.at = {.w = 0.25},
+                        .parts = {text({.h = 0.3}, QStringLiteral("客服中心"), kInk, 12, true, kLeft),
+                                  {.at = {.y = 0.34, .w = 0.9, .h = 0.3},
+                                   .split = {Split::Row, 2, 6},
+                                   .parts = {{.shape = Shape::Chat}}},
+                                  lines({.y = 0.7, .w = 0.8, .h = 0.3}, 2)}};
+    const Piece bookmark{
+        .at = {.x = 0.85, .w = 0.15},
+        .parts = {text({.h = 0.35}, QStringLiteral("BOOK"), purple, 16, true, kLeft),
+                  text({.y = 0.33, .h = 0.35}, QStringLiteral("MARK"), purple.lighter(130), 16, false, kLeft),
+                  text({.y = 0.68, .h = 0.32}, QStringLiteral("收藏本店"), kInk, 13, true, kLeft)}};
+    return footer({.border = QColor(0xE8, 0xE8, 0xE8),
+                   .bar = purple,
+                   .barHeight = 0.3,
+                   .menu = {.x = 0.1, .y = 0.15, .w = 0.8, .h = 0.7},
+                   .words = {QStringLiteral("返回首页"), QStringLiteral("所有宝贝"), QStringLiteral("按销量"),
+                             QStringLiteral("按人气"), QStringLiteral("按价格"), QStringLiteral("按新品"),
+                             QStringLiteral("返回顶部")},
+                   .separator = QStringLiteral("|"),
+                   .wordPx = 12,
+                   .blocks = {{.at = {.x = 0.01, .y = 0.36, .w = 0.98, .h = 0.6},
+                               .parts = {service,
+                                         titledColumns({.x = 0.28, .w = 0.54}, {QStringLiteral("关于快递"),
+                                                                                QStringLiteral("关于我们"),
+                                                                                QStringLiteral("关于退货")}),
+                                         bookmark}}}});
+}
+
+// Four icons, each followed by a bold title and text bars.
+Piece iconTitles(const Place& at, const QColor& color, const QStringList& titles) {
+    return {.at = at,
+            .split = {Split::Row, int(titles.size()), 8},
+            .parts = {{.shape = Shape::IconTitle, .tone = color, .words = titles}}};
+}
+
+Piece footerIconRow() {
+    const QColor orange(0xE8, 0x6A, 0x1C);
+    const Piece last{
+        .at = {.y = 0.8, .h = 0.2},
+        .parts = {{.at = {.x = 0.01, .y = 0.1, .w = 0.6, .h = 0.8},
+                   .split = {Split::Row, 4, 6},
+                   .parts = {{.shape = Shape::Chat}}},
+                  {.shape = Shape::Fill,
+                   .at = {.x = 0.64, .w = 0.18},
+                   .tone = QColor(0xFF, 0xF2, 0xE2),
+                   .parts = {text({}, QStringLiteral("收藏店铺"), QColor(0x8B, 0x4A, 0x1C), 12)}},
+                  {.shape = Shape::Fill,
+                   .at = {.x = 0.82, .w = 0.18},
+                   .tone = orange.darker(115),
+                   .parts = {text({}, QStringLiteral("回到顶部"), Qt::white, 12)}}}};
+    return footer(
+        {.bar = orange,
+         .barHeight = 0.22,
+         .menu = {.x = 0.04, .y = 0.1, .w = 0.92, .h = 0.8},
+         .words = {QStringLiteral("全部宝贝"), QStringLiteral("热卖宝贝"), QStringLiteral("新品上架"),
+                   QStringLiteral("信用评价"), QStringLiteral("掌柜说"), QStringLiteral("查订单"),
+                   QStringLiteral("购物车")},
+         .separator = QStringLiteral("|"),
+         .wordPx = 12,
+         .blocks = {{.shape = Shape::Fill,
+                     .at = {.y = 0.22, .h = 0.56},
+                     .tone = QColor(0xFF, 0xF8, 0xF0),
+                     .parts = {iconTitles(inset(4), orange,
+                                          {QStringLiteral("关于发货"), QStringLiteral("关于色差"),
+                                           QStringLiteral("购物保障"), QStringLiteral("售后服务")})}},
+                    last}});
+}
+
+Piece footerStarBar() {
+    const QColor red(0xC8, 0x1E, 0x3C);
+    const Piece service{
+        .shape = Shape::Fill,
+        .at = {.y = 0.22, .h = 0.3},
+        .tone = QColor(0xFB, 0xF1, 0xF3),
+        .parts = {text({.x = 0.01, .w = 0.12}, QStringLiteral("咨询客服"), red, 12, true, kLeft),
+                  {.at = {.x = 0.14, .y = 0.15, .w = 0.58, .h = 0.7},
+                   .split = {Split::Row, 4, 6},
+                   .parts = {{.shape = Shape::Chat,
+                              .words = {QStringLiteral("客服01"), QStringLiteral("客服02"),
+                                        QStringLiteral("客服03"), QStringLiteral("客服04")}}}},
+                  lines({.x = 0.76, .y = 0.3, .w = 0.22, .h = 0.4})}};
+    const Piece notes{.at = {.y = 0.56, .h = 0.44},
+                      .parts = {{.shape = Shape::Fill, .at = {.h = 0, .bottom = 2.5}, .tone = red},
+                                {.shape = Shape::Fill, .at = {.y = 1, .h = 0, .top = -1}, .tone = red},
+                                iconTitles({.left = 4, .top = 5, .right = -4, .bottom = -3}, red,
+                                           {QStringLiteral("包邮说明"), QStringLiteral("关于色差"),
+                                            QStringLiteral("关于发货"), QStringLiteral("退换须知")})}};
+    return footer(
+        {.bar = red,
+         .barHeight = 0.2,
+         .menu = {.x = 0.29, .y = 0.1, .w = 0.42, .h = 0.8},
+         .words = {QStringLiteral("★返回首页★"), QStringLiteral("★收藏本店★"), QStringLiteral("★返回顶部★")},
+         .separator = QStringLiteral("丨"),
+         .wordPx = 11,
+         .blocks = {
+             {.shape = Shape::Fill, .at = {.w = 0.284, .h = 0.2}, .tone = red.lighter(140)},
+             {.shape = Shape::Fill, .at = {.x = 0.716, .w = 0.284, .h = 0.2}, .tone = red.lighter(140)},
+             service,
+             notes}});
+}
+
+Piece leftRightCarousel() {
+    // Two slides side by side, each with its title bar, price and four thumbnails.
+    const QColor red(0xF3, 0x33, 0x3B);
+    const Piece slide{
+        .at = {.w = 0.76},
+        .parts = {{.shape = Shape::Scene, .at = {.h = 0.74}},
+                  {.shape = Shape::Fill,
+                   .at = {.y = 0.74, .h = 0.13},
+                   .tone = red.darker(130),
+                   .parts = {lines({.w = 0.7, .left = 6}, 1, QColor(255, 255, 255, 220))}},
+                  {.shape = Shape::Fill,
+                   .at = {.y = 0.87, .h = 0.13},
+                   .tone = Qt::white,
+                   .parts = {text({.left = 6}, QStringLiteral("RMB 99.00"), red, 13, true, kLeft)}}}};
+    const Piece thumbs{.at = {.x = 0.78, .w = 0.22},
+                       .split = {Split::Column, 4, 3},
+                       .parts = {{.shape = Shape::Scene, .tone = kAccent.darker(120), .cells = only(0)},
+                                 {.shape = Shape::Scene, .cells = except(0)},
+                                 {.shape = Shape::Outline, .tone = Qt::white, .pen = 2, .cells = only(0)},
+                                 {.shape = Shape::Outline, .tone = red.lighter(130), .cells = except(0)}}};
+    return {.split = {Split::Row, 2, 8, 0.02},
+            .parts = {
+                {.shape = Shape::Fill, .tone = red, .parts = {{.at = inset(3), .parts = {slide, thumbs}}}}}};
+}
+
+// Each preview's colour family (the hub motif it belongs with) and its description.
+struct Look {
+    Preview preview;
+    Motif family;
+    Piece picture;
+};
+
+const std::vector<Look>& looks() {
+    static const std::vector<Look> table{
+        {Preview::FlipRowPlain, Motif::Flip, flipRowPlain()},
+        {Preview::FlipRow, Motif::Flip, flipRowPriced()},
+        {Preview::HoverEnlarge, Motif::Enlarge, hoverEnlarge()},
+        {Preview::SixPictureFlip, Motif::Flip, sixPictureFlip()},
+        {Preview::EightPictureStage, Motif::Enlarge, eightPictureStage()},
+        {Preview::Blinds, Motif::Blinds, blinds()},
+        {Preview::FiveGroupCompare, Motif::Compare, fiveGroupCompare()},
+        {Preview::FivePictureMask, Motif::Blinds, fivePictureMask()},
+        {Preview::PictureFlip950, Motif::Flip, pictureFlip950()},
+        {Preview::HoverBorder, Motif::Enlarge, hoverBorder()},
+        {Preview::PromoReasons, Motif::Reasons, promoReasons()},
+        {Preview::ScrollingMarquee, Motif::Compare, scrollingMarquee()},
+        {Preview::ServiceBar, Motif::ServiceBar, serviceBar()},
+        {Preview::ServiceCentre, Motif::ServiceBar, serviceCentre()},
+        {Preview::ContactUs, Motif::ServiceBar, contactUs()},
+        {Preview::FooterLinkBar, Motif::Footer, footerLinkBar()},
+        {Preview::FooterServiceCentre, Motif::Footer, footerServiceCentre()},
+        {Preview::FooterIconRow, Motif::Footer, footerIconRow()},
+        {Preview::FooterStarBar, Motif::Footer, footerStarBar()},
+        {Preview::LeftRightCarousel, Motif::Carousel, leftRightCarousel()},
+    };
+    return table;
+}
+
+const Look* lookOf(Preview preview) {
+    const auto& table = looks();
+    const auto it =
+        std::find_if(table.begin(), table.end(), [&](const Look& l) { return l.preview == preview; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+// A transparent picture of size (at least one pixel) in logical pixels, sharp at dpr.
+QImage blank(const QSize& size, qreal dpr) {
+    QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     return image;
 }
 
 }  // namespace
 
-QImage drawPreview(const QSize& size, Preview preview) {
-    QImage image = blank(size);
+QImage drawPreview(const QSize& size, Preview preview, qreal dpr) {
+    QImage image = blank(size, dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const Look look = lookOf(preview);
-    const QColor accent = accentOf(look.family);
+    const Look* look = lookOf(preview);
+    const QColor accent = accentOf(look ? look->family : Motif::Plain);
     const QRectF frame = frameRect(size);
     paintFrame(p, frame, accent);
     const qreal pad = paddingOf(size);
     const QRectF area = frame.adjusted(pad, pad, -pad, -pad);
-    if (look.draw && area.width() > 8 && area.height() > 8) look.draw(p, area, accent);
+    if (look && area.width() > 8 && area.height() > 8) paint(p, look->picture, area, accent, -1);
     return image;
 }
 
 void showPreview(QLabel* box, Preview preview) {
     // The picture brings its own frame.
     box->setFrameShape(QFrame::NoFrame);
-    box->setPixmap(QPixmap::fromImage(drawPreview(box->contentsRect().size(), preview)));
+    box->setPixmap(
+        QPixmap::fromImage(drawPreview(box->contentsRect().size(), preview, box->devicePixelRatioF())));
     box->setCursor(Qt::ArrowCursor);
 }
 
-QImage drawBackground(const QSize& size, int number, bool choosable) {
-    QImage image = blank(size);
+QImage drawBackground(const QSize& size, int number, bool choosable, qreal dpr) {
+    QImage image = blank(size, dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(image.rect());
+    const QRectF r(QPointF(0, 0), QSizeF(size.expandedTo(QSize(1, 1))));
     const qreal w = r.width(), h = r.height();
     // A hue per number, spread so that neighbours differ, and one of four kinds of picture.
     const QColor base = QColor::fromHsv((number * 47) % 360, 150, 225);
@@ -695,7 +1011,8 @@ QImage drawBackground(const QSize& size, int number, bool choosable) {
 }
 
 void showBackground(PictureBox* box, int number, bool choosable) {
-    box->setPixmap(QPixmap::fromImage(drawBackground(box->contentsRect().size(), number, choosable)));
+    box->setPixmap(QPixmap::fromImage(
+        drawBackground(box->contentsRect().size(), number, choosable, box->devicePixelRatioF())));
     box->setCursor(choosable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

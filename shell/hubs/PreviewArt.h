@@ -33,13 +33,14 @@ enum class Preview {
     LeftRightCarousel,
 };
 
-QImage drawPreview(const QSize& size, Preview preview);
-// A preview has no events: it keeps the arrow cursor.
+// size in logical pixels; the picture has dpr device pixels to each of them.
+QImage drawPreview(const QSize& size, Preview preview, qreal dpr = 1);
+// Drawn at the box's device pixel ratio. A preview has no events: it keeps the arrow cursor.
 void showPreview(QLabel* box, Preview preview);
 
 // A background picture of the five-item showcase's gallery, one look per number. One that
 // cannot be chosen is veiled, as the hub pictures that lead nowhere are.
-QImage drawBackground(const QSize& size, int number, bool choosable);
+QImage drawBackground(const QSize& size, int number, bool choosable, qreal dpr = 1);
 void showBackground(PictureBox* box, int number, bool choosable);
 
 }  // namespace HubArt

@@ -21,9 +21,5 @@ ServiceBarHub::ServiceBarHub(QWidget* parent) : QWidget(parent), ui(std::make_un
 ServiceBarHub::~ServiceBarHub() = default;
 
 void ServiceBarHub::OpenServiceBar1() { openWindow(WindowId::ServiceBar950Generator); }
-void ServiceBarHub::OpenServiceBar2() {
-    // The footer hub retitles this window; opened from here it shows its own title again.
-    if (QWidget* generator = openWindow(WindowId::ServiceBar950Generator2))
-        generator->setWindowTitle(QStringLiteral("特效模块_950客服条制作2号"));
-}
+void ServiceBarHub::OpenServiceBar2() { openWindow(WindowId::ServiceBar950Generator2); }
 void ServiceBarHub::OpenServiceBar3() { openWindow(WindowId::ServiceBar950Generator3); }

@@ -31,7 +31,8 @@ void PreviewsTest::leftRightPreviewShowsPicture() {
     auto* sample = control<QLabel>(w, QStringLiteral("标签展示"));
     QVERIFY(sample);
     QVERIFY(!sample->pixmap().isNull());
-    QCOMPARE(sample->pixmap().size(), sample->contentsRect().size());
+    QCOMPARE(sample->pixmap().deviceIndependentSize().toSize(), sample->contentsRect().size());
+    QCOMPARE(sample->pixmap().devicePixelRatio(), sample->devicePixelRatioF());
 }
 
 void PreviewsTest::galleryThumbnailsArePictures_data() {
@@ -51,7 +52,8 @@ void PreviewsTest::galleryThumbnailsArePictures() {
     QVERIFY(thumb);
     QVERIFY(thumb->text().isEmpty());
     QVERIFY(!thumb->pixmap().isNull());
-    QCOMPARE(thumb->pixmap().size(), thumb->contentsRect().size());
+    QCOMPARE(thumb->pixmap().deviceIndependentSize().toSize(), thumb->contentsRect().size());
+    QCOMPARE(thumb->pixmap().devicePixelRatio(), thumb->devicePixelRatioF());
     QCOMPARE(thumb->cursor().shape(), choosable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     // Neighbours look different, so the user can tell the backgrounds apart.
     auto* next = control<PictureBox>(gallery, QStringLiteral("图片框%1").arg(number == 73 ? 72 : number + 1));

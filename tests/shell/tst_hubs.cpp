@@ -62,6 +62,8 @@ private slots:
     void footerHubRetitlesTheServiceBarGenerator();
     void openGeneratorTakesItsLatestOpenersTitle_data();
     void openGeneratorTakesItsLatestOpenersTitle();
+    void openersTitles_data();
+    void openersTitles();
     void scrolledPanels_data();
     void scrolledPanels();
     void shopOpeningGuideTexts();
@@ -426,6 +428,42 @@ void HubsTest::footerHubRetitlesTheServiceBarGenerator() {
     generator = WindowRegistry::instance().find(id);
     QVERIFY(generator);
     QCOMPARE(generator->windowTitle(), ownTitle);
+}
+
+void HubsTest::openersTitles_data() {
+    // A step opens the window ("open", or "open:" and the title the opener passes) or lets the
+    // window retitle itself ("self:" and its new title); titles: the title after each step.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("an opener's title, until opened without one")
+        << QStringList{"open:尾部", "open"} << QStringList{"尾部", "own"};
+    QTest::newRow("two openers in turn")
+        << QStringList{"open:尾部", "open:客服", "open"} << QStringList{"尾部", "客服", "own"};
+    QTest::newRow("the window's own change stays when it is raised")
+        << QStringList{"open", "self:查询中", "open"} << QStringList{"own", "查询中", "查询中"};
+    QTest::newRow("an opener's title over the window's own change")
+        << QStringList{"open", "self:查询中", "open:尾部", "open"}
+        << QStringList{"own", "查询中", "尾部", "查询中"};
+}
+
+void HubsTest::openersTitles() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, titles);
+    const QString id = QStringLiteral("TitleProbe");
+    if (!WindowRegistry::instance().knows(id))
+        WindowRegistry::add(id, [] {
+            auto* probe = new QWidget;
+            probe->setWindowTitle(QStringLiteral("own"));
+            return probe;
+        });
+    for (int k = 0; k < steps.size(); ++k) {
+        const QString step = steps[k];
+        if (step.startsWith(QLatin1String("self:")))
+            WindowRegistry::instance().find(id)->setWindowTitle(step.mid(5));
+        else
+            QVERIFY(WindowRegistry::instance().open(id, {.title = step.mid(5)}));
+        QCOMPARE(WindowRegistry::instance().find(id)->windowTitle(), titles[k]);
+    }
 }
 
 void HubsTest::scrolledPanels_data() {

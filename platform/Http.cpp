@@ -7,8 +7,12 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
+
+#include "platform/WebAddress.h"
 
 namespace Http {
 namespace {
@@ -16,9 +20,14 @@ int timeout = 20000;
 int deadline = 30000;
 bool loopbackOnly = false;
 
-QNetworkAccessManager& manager() {
-    thread_local QNetworkAccessManager m;
-    return m;
+QThread* releaseThread() {
+    static QThread* const thread = [] {
+        auto* t = new QThread;
+        t->setObjectName(QStringLiteral("released network managers"));
+        t->start();
+        return t;
+    }();
+    return thread;
 }
 
 qint64 capOf(const QNetworkReply* reply) {
@@ -36,16 +45,16 @@ QByteArray charsetOf(const QByteArray& contentType) {
 }  // namespace
 
 Result fetch(const QString& address) {
-    const QUrl url = QUrl::fromUserInput(address.trimmed());
     // Addresses come from pages and users: only web addresses are fetched, never local files.
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return {};
-    if (loopbackOnly && url.host() != QLatin1String("localhost") && !QHostAddress(url.host()).isLoopback())
+    const std::optional<QUrl> url = WebAddress::parse(address);
+    if (!url) return {};
+    if (loopbackOnly && url->host() != QLatin1String("localhost") && !QHostAddress(url->host()).isLoopback())
         return {};
-    QNetworkRequest request(url);
+    QNetworkRequest request(*url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(timeout);
-    QNetworkReply* reply = manager().get(request);
+    auto* manager = new QNetworkAccessManager;
+    QNetworkReply* reply = manager->get(request);
     QByteArray body;
     bool refused = false;  // too large, or past the deadline
     auto refuse = [&] {
@@ -54,6 +63,10 @@ Result fetch(const QString& address) {
         reply->abort();
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        if (lacksHeaders(reply)) {
+            refuse();
+            return;
+        }
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > capOf(reply)) refuse();
     });
@@ -86,7 +99,7 @@ Result fetch(const QString& address) {
         }
     }
     reply->disconnect();
-    reply->deleteLater();
+    releaseManager(manager);
     return r;
 }
 
@@ -108,6 +121,15 @@ QString decodePage(const QByteArray& body, const QByteArray& contentType) {
 QByteArray get(const QString& url) { return fetch(url).body; }
 
 QString getText(const QString& url) { return fetch(url).text(); }
+
+void releaseManager(QNetworkAccessManager* manager) {
+    if (!manager) return;
+    qDeleteAll(manager->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly));
+    manager->moveToThread(releaseThread());
+    manager->deleteLater();
+}
+
+bool lacksHeaders(const QNetworkReply* reply) { return reply->rawHeaderPairs().isEmpty(); }
 
 void setLoopbackOnly(bool only) { loopbackOnly = only; }
 

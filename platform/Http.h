@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-class QUrl;
+class QNetworkAccessManager;
+class QNetworkReply;
 
 // Blocking GET as the windows use it: the whole body, or empty on any failure.
-// Only http and https addresses are fetched.
+// Only web addresses (WebAddress::parse) are fetched.
 // While waiting, network events run but user input does not, so the window cannot
 // be used half-way through a fetch.
 namespace Http {
@@ -41,5 +42,15 @@ void setTimeoutMs(int ms);
 // The whole fetch may take no longer than this, so a trickling server cannot hang it either.
 int deadlineMs();
 void setDeadlineMs(int ms);
+
+// Qt reads an answer's header lines byte by byte, on its manager's thread, for as long as
+// they come: a server that never ends them holds that thread and every request queued on it.
+// So each fetch and each download has a manager of its own and ends with releaseManager,
+// which deletes the manager's replies and then the manager on a thread of its own: deleting a
+// manager waits for its thread. Call it outside the manager's and its replies' signals.
+void releaseManager(QNetworkAccessManager* manager);
+// An answer without a single header line is not read: Qt gives that when it could not read
+// the lines (more than it takes), and without them the answer's length is lost.
+bool lacksHeaders(const QNetworkReply* reply);
 
 }  // namespace Http

@@ -143,6 +143,7 @@ void HttpTest::hostileReplies_data() {
     r = make("xx");
     r.claimedLength = Http::pageCapBytes + 1;
     r.trickleMs = 100;
+    r.endless = true;  // read on, it would take until the deadline
     QTest::newRow("announces more than the cap") << r << QByteArray() << 20000 << 1000;
     r = make({});
     r.endless = true;

@@ -52,7 +52,7 @@ void DownloadTransfer::begin(int deadlineMs) {
     request.setTransferTimeout(m_settings.transferTimeoutMs);
     // The announced size must be the size on disk: no compressed transfer.
     request.setRawHeader("Accept-Encoding", "identity");
-    m_manager = new QNetworkAccessManager;
+    m_manager = DownloadService::instance().m_managers.get();
     m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &DownloadTransfer::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadTransfer::onReadyRead);
@@ -73,18 +73,12 @@ void DownloadTransfer::abort() {
         m_reply = nullptr;
         reply->disconnect(this);
         reply->abort();
+        reply->deleteLater();
+        DownloadService::instance().m_managers.settle(m_manager, reply);
         if (m_file) m_file->cancelWriting();
         m_file.reset();  // the temporary file goes with it
     }
-    release();
-}
-
-void DownloadTransfer::release() {
-    QNetworkAccessManager* manager = std::exchange(m_manager, nullptr);
-    if (!manager) return;
-    // This may run inside a signal of the manager's reply: let it go once that has returned.
-    QMetaObject::invokeMethod(
-        manager, [manager] { Http::releaseManager(manager); }, Qt::QueuedConnection);
+    m_manager.reset();
 }
 
 void DownloadTransfer::onMetaData() {
@@ -141,7 +135,7 @@ void DownloadTransfer::onFinished() {
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
-    release();
+    m_manager.reset();
     // No bytes is no picture, whatever the server announced.
     if (m_received == 0) {
         m_file->cancelWriting();

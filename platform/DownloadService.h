@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,8 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Http.h"
+
 class QNetworkAccessManager;
-#include <QNetworkReply>
 class QSaveFile;
 
 // One address into one file. A transfer reports through its event routine, always on the
@@ -50,12 +52,11 @@ private:
     void onReadyRead();
     void onFinished();
     void fail();
-    void release();
     void notify(int type, qint64 value);
 
     const int m_taskId;
     Settings m_settings;
-    QNetworkAccessManager* m_manager = nullptr;  // the transfer's own (see Http::releaseManager)
+    std::shared_ptr<QNetworkAccessManager> m_manager;
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QSaveFile> m_file;
     QTimer m_deadline;
@@ -85,6 +86,7 @@ public:
 private:
     friend class DownloadTransfer;
     DownloadService() = default;
+    Http::ManagerSlot m_managers;
     int m_nextId = 1;
     qint64 m_bytes = 0;
     int m_deadlineMs = 30000;

@@ -1,5 +1,6 @@
 #include "platform/Http.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -30,6 +31,22 @@ QThread* releaseThread() {
     return thread;
 }
 
+void release(QNetworkAccessManager* manager) {
+    if (!QCoreApplication::instance()) {  // the program's end
+        delete manager;
+        return;
+    }
+    // This may run inside a signal of one of its replies: let it go once that has returned.
+    QMetaObject::invokeMethod(
+        manager,
+        [manager] {
+            qDeleteAll(manager->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly));
+            manager->moveToThread(releaseThread());
+            manager->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
+
 qint64 capOf(const QNetworkReply* reply) {
     const QByteArray type =
         reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().trimmed().toLower();
@@ -53,7 +70,8 @@ Result fetch(const QString& address) {
     QNetworkRequest request(*url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(timeout);
-    auto* manager = new QNetworkAccessManager;
+    thread_local ManagerSlot managers;
+    const std::shared_ptr<QNetworkAccessManager> manager = managers.get();
     QNetworkReply* reply = manager->get(request);
     QByteArray body;
     bool refused = false;  // too large, or past the deadline
@@ -99,7 +117,8 @@ Result fetch(const QString& address) {
         }
     }
     reply->disconnect();
-    releaseManager(manager);
+    reply->deleteLater();
+    managers.settle(manager, reply);
     return r;
 }
 
@@ -122,11 +141,13 @@ QByteArray get(const QString& url) { return fetch(url).body; }
 
 QString getText(const QString& url) { return fetch(url).text(); }
 
-void releaseManager(QNetworkAccessManager* manager) {
-    if (!manager) return;
-    qDeleteAll(manager->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly));
-    manager->moveToThread(releaseThread());
-    manager->deleteLater();
+std::shared_ptr<QNetworkAccessManager> ManagerSlot::get() {
+    if (!m_current) m_current.reset(new QNetworkAccessManager, release);
+    return m_current;
+}
+
+void ManagerSlot::settle(const std::shared_ptr<QNetworkAccessManager>& manager, const QNetworkReply* reply) {
+    if (reply->error() == QNetworkReply::OperationCanceledError && m_current == manager) m_current.reset();
 }
 
 bool lacksHeaders(const QNetworkReply* reply) { return reply->rawHeaderPairs().isEmpty(); }

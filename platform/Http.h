@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -44,11 +45,21 @@ int deadlineMs();
 void setDeadlineMs(int ms);
 
 // Qt reads an answer's header lines byte by byte, on its manager's thread, for as long as
-// they come: a server that never ends them holds that thread and every request queued on it.
-// So each fetch and each download has a manager of its own and ends with releaseManager,
-// which deletes the manager's replies and then the manager on a thread of its own: deleting a
-// manager waits for its thread. Call it outside the manager's and its replies' signals.
-void releaseManager(QNetworkAccessManager* manager);
+// they come: a server that never ends them holds that thread and every request queued on it,
+// long after the reply was given up. So a manager one of whose replies was aborted before it
+// finished (by a time-out or by us) is given up with it: the next request gets a fresh one.
+// A manager given up is deleted once no transfer holds it, on a thread of its own, since
+// deleting a manager waits for its thread.
+class ManagerSlot {
+public:
+    std::shared_ptr<QNetworkAccessManager> get();
+    // After a reply of that manager has ended.
+    void settle(const std::shared_ptr<QNetworkAccessManager>& manager, const QNetworkReply* reply);
+
+private:
+    std::shared_ptr<QNetworkAccessManager> m_current;
+};
+
 // An answer without a single header line is not read: Qt gives that when it could not read
 // the lines (more than it takes), and without them the answer's length is lost.
 bool lacksHeaders(const QNetworkReply* reply);

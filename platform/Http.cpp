@@ -74,7 +74,7 @@ Result fetch(const QString& address) {
     const std::shared_ptr<QNetworkAccessManager> manager = managers.get();
     QNetworkReply* reply = manager->get(request);
     QByteArray body;
-    bool refused = false;  // too large, or past the deadline
+    bool refused = false;  // too large, without headers, or past the deadline
     auto refuse = [&] {
         refused = true;
         body = QByteArray();

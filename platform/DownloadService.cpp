@@ -5,23 +5,21 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QUrl>
+#include <optional>
+#include <utility>
 
 #include "platform/Http.h"
+#include "platform/WebAddress.h"
 
 DownloadService& DownloadService::instance() {
     static DownloadService* service = new DownloadService;  // lives as long as the UI thread
     return *service;
 }
 
-DownloadService::DownloadService()
-    : m_manager(new QNetworkAccessManager(this)), m_maxBytes(Http::pictureCapBytes) {}
-
 std::unique_ptr<DownloadTransfer> DownloadService::start(DownloadTransfer::Settings settings) {
-    if (settings.deadlineMs <= 0) settings.deadlineMs = m_deadlineMs;
-    if (settings.maxBytes <= 0) settings.maxBytes = m_maxBytes;
     std::unique_ptr<DownloadTransfer> transfer(
         new DownloadTransfer(m_nextId++, std::move(settings), nullptr));
-    transfer->begin(*m_manager);
+    transfer->begin(m_deadlineMs);
     return transfer;
 }
 
@@ -30,8 +28,21 @@ DownloadTransfer::DownloadTransfer(int taskId, Settings settings, QObject* paren
 
 DownloadTransfer::~DownloadTransfer() { abort(); }
 
-void DownloadTransfer::begin(QNetworkAccessManager& manager) {
-    QUrl url = QUrl::fromUserInput(m_settings.sourceUrl.trimmed());
+void DownloadTransfer::begin(int deadlineMs) {
+    const std::optional<QUrl> address = WebAddress::parse(m_settings.sourceUrl);
+    if (!address) {
+        // Told once the caller holds the transfer, as for any other failure.
+        m_refused = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!std::exchange(m_refused, false)) return;
+                notify(Failed, 0);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    QUrl url = *address;
     if (!m_settings.userName.isEmpty() && !m_settings.password.isEmpty()) {
         url.setUserName(m_settings.userName);
         url.setPassword(m_settings.password);
@@ -41,7 +52,8 @@ void DownloadTransfer::begin(QNetworkAccessManager& manager) {
     request.setTransferTimeout(m_settings.transferTimeoutMs);
     // The announced size must be the size on disk: no compressed transfer.
     request.setRawHeader("Accept-Encoding", "identity");
-    m_reply = manager.get(request);
+    m_manager = DownloadService::instance().m_managers.get();
+    m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &DownloadTransfer::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadTransfer::onFinished);
@@ -50,31 +62,37 @@ void DownloadTransfer::begin(QNetworkAccessManager& manager) {
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         if (m_reply) fail();
     });
-    m_deadline.start(m_settings.deadlineMs);
+    m_deadline.start(deadlineMs);
 }
-
-bool DownloadTransfer::tooLarge(qint64 bytes) const { return bytes > m_settings.maxBytes; }
 
 void DownloadTransfer::abort() {
     m_deadline.stop();
-    if (!m_reply) return;
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
-    if (m_file) m_file->cancelWriting();
-    m_file.reset();  // the temporary file goes with it
+    m_refused = false;
+    if (m_reply) {
+        QNetworkReply* reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        DownloadService::instance().m_managers.settle(m_manager, reply);
+        if (m_file) m_file->cancelWriting();
+        m_file.reset();  // the temporary file goes with it
+    }
+    m_manager.reset();
 }
 
 void DownloadTransfer::onMetaData() {
     if (m_started || !m_reply) return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status >= 300) return;  // redirects and errors are not the picture
+    if (Http::lacksHeaders(m_reply)) {
+        fail();
+        return;
+    }
     m_started = true;
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     m_total = length.isValid() ? length.toLongLong() : -1;
-    if (tooLarge(m_total)) {
+    if (m_total > Http::pictureCapBytes) {
         fail();
         return;
     }
@@ -92,7 +110,7 @@ void DownloadTransfer::onReadyRead() {
     if (!m_reply) return;
     const QByteArray data = m_reply->readAll();
     if (data.isEmpty()) return;
-    if (tooLarge(m_received + data.size())) {
+    if (m_received + data.size() > Http::pictureCapBytes) {
         fail();
         return;
     }
@@ -117,6 +135,14 @@ void DownloadTransfer::onFinished() {
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
+    m_manager.reset();
+    // No bytes is no picture, whatever the server announced.
+    if (m_received == 0) {
+        m_file->cancelWriting();
+        m_file.reset();
+        notify(Failed, 0);
+        return;
+    }
     // An unannounced size cannot be checked; what arrived is kept.
     const bool whole = m_total < 0 || m_received == m_total;
     if (!whole) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,17 +8,18 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Http.h"
+
 class QNetworkAccessManager;
-#include <QNetworkReply>
 class QSaveFile;
 
 // One address into one file. A transfer reports through its event routine, always on the
 // thread the service lives on (the UI thread): Started with the announced size (-1 when the
 // server announces none), Progress, Finished with the bytes received, Failed. The file is
 // written under a temporary name and only takes its own name when the transfer ended with
-// as many bytes as announced (any number when none was) and every byte reached the disk, so
-// a failed, short or unwritable transfer leaves no file behind and an older file of that
-// name untouched.
+// as many bytes as announced (any number above none when none was) and every byte reached
+// the disk, so a failed, empty, short or unwritable transfer leaves no file behind and an
+// older file of that name untouched. An address WebAddress::parse does not take fails.
 class DownloadTransfer : public QObject {
     Q_OBJECT
 
@@ -31,8 +33,6 @@ public:
         QString userName;  // used only together with a password
         QString password;
         int transferTimeoutMs = 4000;  // no byte for this long ends the transfer as failed
-        int deadlineMs = 0;            // the whole transfer at most this long; 0: the service's
-        qint64 maxBytes = 0;           // a larger picture fails; 0: the service's
         EventRoutine onEvent;
     };
 
@@ -40,29 +40,30 @@ public:
 
     int taskId() const { return m_taskId; }
     qint64 received() const { return m_received; }
-    bool isRunning() const { return m_reply != nullptr; }
+    bool isRunning() const { return m_reply != nullptr || m_refused; }
     // Ends a running transfer without further notifications; its file is not written.
     void abort();
 
 private:
     friend class DownloadService;
     DownloadTransfer(int taskId, Settings settings, QObject* parent);
-    void begin(QNetworkAccessManager& manager);
+    void begin(int deadlineMs);
     void onMetaData();
     void onReadyRead();
     void onFinished();
     void fail();
-    bool tooLarge(qint64 bytes) const;
     void notify(int type, qint64 value);
 
     const int m_taskId;
     Settings m_settings;
+    std::shared_ptr<QNetworkAccessManager> m_manager;
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QSaveFile> m_file;
     QTimer m_deadline;
     qint64 m_total = -1;
     qint64 m_received = 0;
     bool m_started = false;
+    bool m_refused = false;  // the address was refused; the failure is still to be told
 };
 
 class DownloadService : public QObject {
@@ -78,18 +79,15 @@ public:
     // Bytes received by every transfer of this run of the program.
     qint64 bytesReceived() const { return m_bytes; }
 
-    // What a transfer gets when its settings leave these at 0. Tests shorten the deadline.
+    // A transfer takes at most this long in all. Tests shorten it.
     int deadlineMs() const { return m_deadlineMs; }
     void setDeadlineMs(int ms) { m_deadlineMs = ms; }
-    qint64 maxBytes() const { return m_maxBytes; }
-    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
 
 private:
     friend class DownloadTransfer;
-    DownloadService();
-    QNetworkAccessManager* m_manager;
+    DownloadService() = default;
+    Http::ManagerSlot m_managers;
     int m_nextId = 1;
     qint64 m_bytes = 0;
     int m_deadlineMs = 30000;
-    qint64 m_maxBytes;
 };

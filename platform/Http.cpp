@@ -1,5 +1,6 @@
 #include "platform/Http.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -7,8 +8,12 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
+
+#include "platform/WebAddress.h"
 
 namespace Http {
 namespace {
@@ -16,9 +21,30 @@ int timeout = 20000;
 int deadline = 30000;
 bool loopbackOnly = false;
 
-QNetworkAccessManager& manager() {
-    thread_local QNetworkAccessManager m;
-    return m;
+QThread* releaseThread() {
+    static QThread* const thread = [] {
+        auto* t = new QThread;
+        t->setObjectName(QStringLiteral("released network managers"));
+        t->start();
+        return t;
+    }();
+    return thread;
+}
+
+void release(QNetworkAccessManager* manager) {
+    if (!QCoreApplication::instance()) {  // the program's end
+        delete manager;
+        return;
+    }
+    // This may run inside a signal of one of its replies: let it go once that has returned.
+    QMetaObject::invokeMethod(
+        manager,
+        [manager] {
+            qDeleteAll(manager->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly));
+            manager->moveToThread(releaseThread());
+            manager->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 qint64 capOf(const QNetworkReply* reply) {
@@ -36,24 +62,29 @@ QByteArray charsetOf(const QByteArray& contentType) {
 }  // namespace
 
 Result fetch(const QString& address) {
-    const QUrl url = QUrl::fromUserInput(address.trimmed());
     // Addresses come from pages and users: only web addresses are fetched, never local files.
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return {};
-    if (loopbackOnly && url.host() != QLatin1String("localhost") && !QHostAddress(url.host()).isLoopback())
+    const std::optional<QUrl> url = WebAddress::parse(address);
+    if (!url) return {};
+    if (loopbackOnly && url->host() != QLatin1String("localhost") && !QHostAddress(url->host()).isLoopback())
         return {};
-    QNetworkRequest request(url);
+    QNetworkRequest request(*url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(timeout);
-    QNetworkReply* reply = manager().get(request);
+    thread_local ManagerSlot managers;
+    const std::shared_ptr<QNetworkAccessManager> manager = managers.get();
+    QNetworkReply* reply = manager->get(request);
     QByteArray body;
-    bool refused = false;  // too large, or past the deadline
+    bool refused = false;  // too large, without headers, or past the deadline
     auto refuse = [&] {
         refused = true;
         body = QByteArray();
         reply->abort();
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        if (lacksHeaders(reply)) {
+            refuse();
+            return;
+        }
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > capOf(reply)) refuse();
     });
@@ -87,6 +118,7 @@ Result fetch(const QString& address) {
     }
     reply->disconnect();
     reply->deleteLater();
+    managers.settle(manager, reply);
     return r;
 }
 
@@ -108,6 +140,17 @@ QString decodePage(const QByteArray& body, const QByteArray& contentType) {
 QByteArray get(const QString& url) { return fetch(url).body; }
 
 QString getText(const QString& url) { return fetch(url).text(); }
+
+std::shared_ptr<QNetworkAccessManager> ManagerSlot::get() {
+    if (!m_current) m_current.reset(new QNetworkAccessManager, release);
+    return m_current;
+}
+
+void ManagerSlot::settle(const std::shared_ptr<QNetworkAccessManager>& manager, const QNetworkReply* reply) {
+    if (reply->error() == QNetworkReply::OperationCanceledError && m_current == manager) m_current.reset();
+}
+
+bool lacksHeaders(const QNetworkReply* reply) { return reply->rawHeaderPairs().isEmpty(); }
 
 void setLoopbackOnly(bool only) { loopbackOnly = only; }
 

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "platform/WebAddress.h"
+
 namespace Shell {
 namespace {
 Recorder& recorder() {
@@ -14,17 +16,12 @@ Recorder& recorder() {
 }  // namespace
 
 bool openUrl(const QString& address) {
-    QString text = address.trimmed();
-    if (text.startsWith(QLatin1String("//"))) text.prepend(QLatin1String("https:"));
-    const QUrl url(text);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        url.host().isEmpty())
-        return false;
+    const std::optional<QUrl> url = WebAddress::parse(address);
+    if (!url || !url->userInfo().isEmpty()) return false;
     if (recorder().openUrl)
-        recorder().openUrl(text);
+        recorder().openUrl(*url);
     else
-        QDesktopServices::openUrl(url);
+        QDesktopServices::openUrl(*url);
     return true;
 }
 

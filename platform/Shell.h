@@ -2,14 +2,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 // Opening addresses in the default browser and starting programs.
 namespace Shell {
 
 // Opens a web address in the default browser and returns at once. Addresses come from
-// fetched pages and boxes, so only http and https are handed on; "//host/path" (as the
-// marketplace's pages write links) opens as https. Anything else opens nothing: false.
+// fetched pages and boxes, so only what WebAddress::parse takes is handed on, and nothing
+// with a user name or password in it ("https://item.example@other.example/" shows one host
+// and opens another). Anything else opens nothing: false.
 bool openUrl(const QString& address);
 // Starts a program by file name; false when it could not be started.
 bool startProgram(const QString& program, const QStringList& arguments = {});
@@ -18,7 +20,7 @@ QString programFolder();
 
 // Tests record what would be opened or started instead.
 struct Recorder {
-    std::function<void(const QString&)> openUrl;  // gets only what would be opened
+    std::function<void(const QUrl&)> openUrl;  // gets the address as it would be opened
     std::function<bool(const QString&, const QStringList&)> startProgram;
 };
 void setRecorder(Recorder recorder);

@@ -30,6 +30,10 @@ private slots:
     void hostileReplies_data();
     void hostileReplies();
     void failureToldFromEmptyPage();
+    void protocolRelativeAddressGoesOverHttps();
+    void lateAnswerToAClientThatLeft();
+    void badAnswerSpoilsNothingAfterIt_data();
+    void badAnswerSpoilsNothingAfterIt();
 
 private:
     TestHttpServer server;
@@ -139,6 +143,7 @@ void HttpTest::hostileReplies_data() {
     r = make("xx");
     r.claimedLength = Http::pageCapBytes + 1;
     r.trickleMs = 100;
+    r.endless = true;  // read on, it would take until the deadline
     QTest::newRow("announces more than the cap") << r << QByteArray() << 20000 << 1000;
     r = make({});
     r.endless = true;
@@ -184,6 +189,66 @@ void HttpTest::failureToldFromEmptyPage() {
     QVERIFY(empty.body.isEmpty());
     QVERIFY(!Http::fetch(server.url("/missing")).ok);
     QVERIFY(!Http::fetch(QStringLiteral("ftp://127.0.0.1/")).ok);
+}
+
+// Pages write addresses as "//host/path"; they are fetched as https.
+void HttpTest::protocolRelativeAddressGoesOverHttps() {
+    SilentTcpServer raw;
+    Http::setTimeoutMs(300);
+    QVERIFY(!Http::fetch(QStringLiteral("//127.0.0.1:%1/item.htm").arg(raw.port())).ok);
+    QVERIFY(!raw.received.isEmpty());
+    QCOMPARE(raw.received.at(0), char(0x16));  // a TLS handshake, not "GET /item.htm HTTP/1.1"
+}
+
+// The test server's delayed answer finds its client gone.
+void HttpTest::lateAnswerToAClientThatLeft() {
+    TestHttpServer::Reply late;
+    late.body = "late";
+    late.delayMs = 300;
+    server.serve("/late", late);
+    Http::setTimeoutMs(50);
+    QVERIFY(!Http::fetch(server.url("/late")).ok);
+    QTest::qWait(500);
+    Http::setTimeoutMs(20000);
+    server.serve("/page", "<p>after</p>");
+    QCOMPARE(Http::get(server.url("/page")), QByteArray("<p>after</p>"));
+}
+
+void HttpTest::badAnswerSpoilsNothingAfterIt_data() {
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<int>("withinMs");  // the bad fetch must have failed by then
+    TestHttpServer::Reply r;
+    r.endlessHeaders = true;
+    QTest::newRow("header lines that never end") << r << 500 << 3000;
+    r = {};
+    r.body = "<p>after many headers</p>";
+    r.extraHeaderLines = 160;
+    QTest::newRow("more header lines than are read") << r << 20000 << 3000;
+}
+
+void HttpTest::badAnswerSpoilsNothingAfterIt() {
+    QFETCH(TestHttpServer::Reply, reply);
+    QFETCH(int, timeoutMs);
+    QFETCH(int, withinMs);
+    TestHttpServer hostile;  // its end also ends the answer that never ends
+    hostile.serve("/bad", reply);
+    hostile.serve("/good", "<p>good</p>");
+    server.serve("/good", "<p>other</p>");
+    Http::setTimeoutMs(timeoutMs);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!Http::fetch(hostile.url("/bad")).ok);
+    QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
+    // The next fetch, to the same server and to another, reads at once.
+    Http::setTimeoutMs(20000);
+    const QList<std::pair<QString, QByteArray>> good{{hostile.url("/good"), "<p>good</p>"},
+                                                     {server.url("/good"), "<p>other</p>"}};
+    for (const auto& [address, page] : good) {
+        clock.restart();
+        QCOMPARE(Http::get(address), page);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    }
 }
 
 VANTRELO_TEST_MAIN(HttpTest)

@@ -9,7 +9,8 @@ class ShellTest : public QObject {
 private slots:
     void init() {
         opened.clear();
-        Shell::setRecorder({[this](const QString& u) { opened << u; }, {}});
+        // The address as the browser would get it, not the text it came from.
+        Shell::setRecorder({[this](const QUrl& u) { opened << u.toString(QUrl::FullyEncoded); }, {}});
     }
     void cleanupTestCase() { Shell::setRecorder({}); }
 
@@ -26,9 +27,15 @@ void ShellTest::onlyWebAddressesOpen_data() {
     QTest::newRow("http") << "http://item.taobao.com/item.htm?id=41000003"
                           << "http://item.taobao.com/item.htm?id=41000003";
     QTest::newRow("https") << "https://s.taobao.com/search?q=裙&s=40"
-                           << "https://s.taobao.com/search?q=裙&s=40";
+                           << "https://s.taobao.com/search?q=%E8%A3%99&s=40";
     QTest::newRow("upper-case scheme") << "HTTPS://www.taobao.com/"
-                                       << "HTTPS://www.taobao.com/";
+                                       << "https://www.taobao.com/";
+    QTest::newRow("upper-case host") << "http://WWW.TaoBao.COM/Item.htm"
+                                     << "http://www.taobao.com/Item.htm";
+    QTest::newRow("internationalised host") << "https://淘宝.中国/店"
+                                            << "https://xn--pbt173b.xn--fiqs8s/%E5%BA%97";
+    QTest::newRow("space in the path") << "https://img.taobao.com/a b.jpg"
+                                       << "https://img.taobao.com/a%20b.jpg";
     QTest::newRow("protocol-relative") << "//item.taobao.com/item.htm?id=7"
                                        << "https://item.taobao.com/item.htm?id=7";
     QTest::newRow("spaces around") << "  //item.taobao.com/a\r\n"
@@ -51,6 +58,16 @@ void ShellTest::onlyWebAddressesOpen_data() {
                                        << "";
     QTest::newRow("three slashes") << "///etc/passwd"
                                    << "";
+    QTest::newRow("one slash") << "https:/item.taobao.com/"
+                               << "";
+    QTest::newRow("space in the host") << "http://a b.com/"
+                                       << "";
+    QTest::newRow("user name before the host") << "https://item.taobao.com@other.example/"
+                                               << "";
+    QTest::newRow("user name and password") << "https://seller:secret@item.taobao.com/"
+                                            << "";
+    QTest::newRow("scheme only") << "http://"
+                                 << "";
     QTest::newRow("empty") << ""
                            << "";
 }

@@ -22,7 +22,7 @@ TestEnvironment::TestEnvironment() {
         dialogs << r;
         return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
     });
-    Shell::setRecorder({[this](const QString& u) { openedUrls << u; },
+    Shell::setRecorder({[this](const QUrl& u) { openedUrls << u.toString(); },
                         [this](const QString& p, const QStringList&) {
                             startedPrograms << p;
                             return startSucceeds;

@@ -55,7 +55,8 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
         reply.body = f.readAll();
     }
 
-    if (reply.trickleMs > 0 || reply.endless || reply.claimedLength >= 0 || reply.chunked || reply.noLength) {
+    if (reply.trickleMs > 0 || reply.endless || reply.claimedLength >= 0 || reply.chunked || reply.noLength ||
+        reply.extraHeaderLines > 0 || reply.endlessHeaders) {
         writeRaw(reply, socket);
         return true;
     }
@@ -78,7 +79,10 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
         return true;
     }
     auto held = std::shared_ptr<QHttpServerResponder>(responder.release());
-    QTimer::singleShot(reply.delayMs, this, [held, answer] { answer(*held); });
+    // The client may have given up by then, and its socket be gone.
+    QTimer::singleShot(reply.delayMs, this, [held, answer, client = QPointer<QTcpSocket>(socket)] {
+        if (client && client->state() == QAbstractSocket::ConnectedState) answer(*held);
+    });
     return true;
 }
 
@@ -90,11 +94,18 @@ void TestHttpServer::writeRaw(const Reply& reply, QTcpSocket* socket) {
         head += "Content-Length: " + QByteArray::number(reply.claimedLength) + "\r\n";
     else if (!reply.endless && !reply.noLength)
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    socket->write(head + "\r\n");
+    for (int i = 0; i < reply.extraHeaderLines; ++i) head += "X-Filler-" + QByteArray::number(i) + ": f\r\n";
+    socket->write(reply.endlessHeaders ? head : head + "\r\n");
 
     const QByteArray body = reply.body.isEmpty() && reply.endless ? QByteArray(65536, 'x') : reply.body;
     auto sent = std::make_shared<qint64>(0);
     auto piece = [reply, body, sent]() -> QByteArray {
+        if (reply.endlessHeaders) {
+            // Faster than a client that reads header lines byte by byte can take them.
+            QByteArray lines;
+            for (int i = 0; i < 1000; ++i) lines += "X-More-" + QByteArray::number((*sent)++) + ": m\r\n";
+            return lines;
+        }
         if (!reply.endless && *sent >= body.size()) return {};
         const qint64 at = *sent % body.size();
         const QByteArray p = body.mid(at, reply.trickleMs > 0 ? 1 : body.size() - at);
@@ -127,4 +138,12 @@ void TestHttpServer::writeRaw(const Reply& reply, QTcpSocket* socket) {
 
 void TestHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+SilentTcpServer::SilentTcpServer() {
+    listen(QHostAddress::LocalHost, 0);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = nextPendingConnection())
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { received += socket->readAll(); });
+    });
 }

@@ -5,6 +5,7 @@
 #include <QHttpServerResponder>
 #include <QMutex>
 #include <QStringList>
+#include <QTcpServer>
 #include <memory>
 #include <vector>
 
@@ -20,11 +21,13 @@ public:
         bool never = false;    // accept the request and never answer
         QString redirectTo{};  // answer 302 to this path or address
         // Hostile answers, written straight to the socket:
-        int trickleMs = 0;          // one byte of the body every trickleMs
-        bool endless = false;       // the body over and over, never ending
-        qint64 claimedLength = -1;  // announced instead of the true length, then the line is closed
-        bool chunked = false;       // chunked encoding, no length announced
-        bool noLength = false;      // no length announced: the body ends when the line closes
+        int trickleMs = 0;            // one byte of the body every trickleMs
+        bool endless = false;         // the body over and over, never ending
+        qint64 claimedLength = -1;    // announced instead of the true length, then the line is closed
+        bool chunked = false;         // chunked encoding, no length announced
+        bool noLength = false;        // no length announced: the body ends when the line closes
+        int extraHeaderLines = 0;     // this many more header lines before the body
+        bool endlessHeaders = false;  // header lines that never end: no body ever comes
     };
 
     TestHttpServer();
@@ -59,3 +62,11 @@ private:
 };
 
 Q_DECLARE_METATYPE(TestHttpServer::Reply)
+
+// Listens on 127.0.0.1, answers nothing and keeps what clients send, to see how they speak.
+class SilentTcpServer : public QTcpServer {
+public:
+    SilentTcpServer();
+    quint16 port() const { return serverPort(); }
+    QByteArray received;
+};

@@ -612,6 +612,7 @@ void FetcherTest::hostilePictures_data() {
                                             << "%";
     r.claimedLength = Http::pictureCapBytes + 1;
     r.trickleMs = 100;
+    r.endless = true;  // read on, it would take until the long deadline
     QTest::newRow("announces more than the cap") << r << "X"
                                                  << "";
     r = {};

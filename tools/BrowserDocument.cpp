@@ -518,6 +518,8 @@ void BrowserDocument::RemoveOption(int index, int optionNumber) {
 }
 BrowserDomObject BrowserDocument::GetSelect(int index) const { return element(Selects, index); }
 void BrowserDocument::SelectOptionAt(int index, int optionPosition) {
+    // The page empties the select for an index that names no option.
+    if (optionPosition < 1 || optionPosition > SelectOptionCount(index)) return;
     element(Selects, index).put(S("selectedIndex"), fromZero(optionPosition));
 }
 void BrowserDocument::SelectOptionByText(int index, const QString& text) {

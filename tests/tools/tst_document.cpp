@@ -53,6 +53,8 @@ private slots:
     void referencesBelongToOneShowingOfThePage();
     void propertyWrites();
     void checksAndSelects();
+    void selectOptionAtAPositionThatNamesNoOption_data();
+    void selectOptionAtAPositionThatNamesNoOption();
     void tableCells();
     void clicksAndSubmit();
     void frames();
@@ -340,6 +342,23 @@ void DocumentTest::checksAndSelects() {
     QVERIFY(!doc.AddOption(2, "x"));
     doc.SelectTextInput(1);
     QCOMPARE(evaluate("document.activeElement.id").toString(), QStringLiteral("t1"));
+}
+
+void DocumentTest::selectOptionAtAPositionThatNamesNoOption_data() {
+    QTest::addColumn<int>("position");
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("INT_MIN") << INT_MIN;
+    QTest::newRow("INT_MAX") << INT_MAX;
+    QTest::newRow("count + 1") << 4;
+}
+
+void DocumentTest::selectOptionAtAPositionThatNamesNoOption() {
+    QFETCH(int, position);
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    doc.SelectOptionAt(1, 2);
+    doc.SelectOptionAt(1, position);
+    QCOMPARE(doc.GetSelectedIndex(1), 1);
 }
 
 void DocumentTest::tableCells() {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,22 +93,12 @@ window.__vantreloBridge = function (op, id, name, args, token) {
       get htmlText() { var d = doc.createElement('div'); d.appendChild(range.cloneContents()); return d.innerHTML; },
       get text() { return range.toString(); },
       pasteHTML: function (markup) { insert(range.createContextualFragment(String(markup))); },
-      // Markup from the clipboard is parsed where nothing runs or loads, and what could run
-      // goes before it reaches the page.
+      // Markup from the clipboard goes through the sanitiser and arrives as nodes, never as
+      // markup parsed again; what a shop module never holds goes whole, content and all.
       pasteInert: function (markup) {
-        var holder = doc.createElement('template');
-        holder.innerHTML = String(markup);
-        var fragment = holder.content, walker = fragment.querySelectorAll('*');
-        for (var i = 0; i < walker.length; i++) {
-          var e = walker[i];
-          if (/^(script|iframe|frame|frameset|object|embed|applet|base|meta)$/i.test(e.localName)) { e.remove(); continue; }
-          for (var a = e.attributes.length - 1; a >= 0; a--) {
-            var attr = e.attributes[a];
-            if (/^on/i.test(attr.name) || /^srcdoc$/i.test(attr.name) ||
-                /^(javascript|vbscript):/i.test(attr.value.replace(/[\u0000-\u0020]/g, '')))
-              e.removeAttribute(attr.name);
-          }
-        }
+        var fragment = DOMPurify.sanitize(String(markup), {RETURN_DOM_FRAGMENT: true, ADD_ATTR: ['target'],
+          FORBID_TAGS: ['template', 'noscript', 'use', 'animate', 'animatecolor', 'animatemotion',
+                        'animatetransform', 'set', 'discard']});
         insert(doc.importNode(fragment, true));
       },
       execCommand: function (word, ui, value) { return command(doc, word, value, range); }
@@ -253,13 +244,22 @@ window.__vantreloBridge = function (op, id, name, args, token) {
 // The program's own script world; the page's scripts run in the main world.
 constexpr quint32 bridgeWorld = QWebEngineScript::ApplicationWorld;
 
+// DOMPurify, as the build embedded it.
+const QString& sanitiserScript() {
+    static const QString script = [] {
+        QFile file(QStringLiteral(":/bridge/purify.min.js"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) + u'\n' : QString();
+    }();
+    return script;
+}
+
 // The bridge called with its arguments, written as JSON; when the page shown has no bridge yet
 // the answer asks for it, and the call goes again with the bridge defined first.
 QString bridgeCall(const QJsonArray& arguments, bool define) {
     const QString call =
         QStringLiteral("__vantreloBridge(") +
         QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)).mid(1).chopped(1) + u')';
-    if (define) return QString::fromLatin1(bridgeScript) + call;
+    if (define) return sanitiserScript() + QString::fromLatin1(bridgeScript) + call;
     return QStringLiteral("window.__vantreloBridge ? ") + call + QStringLiteral(" : {t: 'define'}");
 }
 

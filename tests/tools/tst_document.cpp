@@ -66,6 +66,9 @@ private slots:
     void copyImageFetchesOnlyLoadedPictures();
     void selectionEditing();
     void pasteFromTheClipboardRunsNothing();
+    void pastedMarkupRunsNothingLater_data();
+    void pastedMarkupRunsNothingLater();
+    void pastedShopMarkupArrivesAsItIs();
     void pageScriptsCannotReachTheProgramsObjects();
     void busyPageMakesAnOperationWaitOnce();
     void documentCommands();
@@ -619,6 +622,67 @@ void DocumentTest::pasteFromTheClipboardRunsNothing() {
     QCOMPARE(evaluate("document.getElementById('p').textContent").toString(), QStringLiteral("链接粗"));
     QCOMPARE(evaluate("document.getElementById('bold').title").toString(), QStringLiteral("t"));
     QCOMPARE(evaluate("document.querySelectorAll('#p img, #p a, #p b').length").toInt(), 3);
+}
+
+void DocumentTest::pastedMarkupRunsNothingLater_data() {
+    QTest::addColumn<QString>("markup");
+    // clang-format off
+    QTest::newRow("comment in noscript") << R"(<b><noscript><!-- </noscript><img src=x onerror=top.ran=1 --></noscript></b>)";
+    QTest::newRow("nested form in MathML") << R"(<form><math><mtext></form><form><mglyph><style></math><img src onerror=top.ran=1>)";
+    QTest::newRow("handler in template content") << R"(<template><img src=x onerror=top.ran=1></template>)";
+    QTest::newRow("animated script address") << R"(<svg><a><animate attributeName=href values="#ok;javascript:top.ran=1" dur=0.1s fill=freeze /><text x=20 y=20>点</text></a></svg>)";
+    QTest::newRow("use of a data picture") << R"(<svg><use href="data:image/svg+xml,&lt;svg id='x' xmlns='http://www.w3.org/2000/svg'&gt;&lt;image href='nosuch' onerror='top.ran=1'/&gt;&lt;/svg&gt;#x"/></svg>)";
+    QTest::newRow("style in svg") << R"(<svg></p><style><a id="</style><img src=1 onerror=top.ran=1>">)";
+    QTest::newRow("script element") << R"(<script>top.ran=1</script>)";
+    QTest::newRow("script in svg") << R"(<svg><script>top.ran=1</script></svg>)";
+    QTest::newRow("handler on a picture") << R"(<img src=nosuch.png onerror=top.ran=1>)";
+    QTest::newRow("handler in capitals") << R"(<b OnClick=top.ran=1>粗</b>)";
+    QTest::newRow("svg load handler") << R"(<svg onload=top.ran=1></svg>)";
+    QTest::newRow("toggle handler") << R"(<details open ontoggle=top.ran=1>细节</details>)";
+    QTest::newRow("focus handler") << R"(<input autofocus onfocus=top.ran=1>)";
+    QTest::newRow("script address with a tab") << "<a href=\" java\tscript:top.ran=1\">链接</a>";
+    QTest::newRow("script address as entities") << R"(<a href="&#106;avascript&colon;top.ran=1">链接</a>)";
+    QTest::newRow("frame document") << R"(<iframe srcdoc="<script>parent.ran=1</script>"></iframe>)";
+    QTest::newRow("object address") << R"(<object data="javascript:top.ran=1"></object>)";
+    // clang-format on
+}
+
+// Pasted markup runs nothing: not on paste, not when the page parses its markup again, uses
+// its templates or is clicked.
+void DocumentTest::pastedMarkupRunsNothingLater() {
+    QFETCH(QString, markup);
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    DocumentClipboard::setHtml(markup, QString());
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionPaste();
+    evaluate(
+        "var again = document.createElement('div'); again.innerHTML = document.getElementById('p').innerHTML;"
+        "document.body.appendChild(again);"
+        "document.querySelectorAll('template').forEach(t => "
+        "document.body.appendChild(t.content.cloneNode(true)));");
+    QTest::qWait(300);
+    evaluate(
+        "document.querySelectorAll('body *').forEach(e => e.dispatchEvent(new MouseEvent('click', {bubbles: "
+        "true})))");
+    QTest::qWait(200);
+    QCOMPARE(evaluate("String(window.ran)").toString(), QStringLiteral("undefined"));
+}
+
+void DocumentTest::pastedShopMarkupArrivesAsItIs() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    const QString markup = QStringLiteral(
+        "<div class=\"m\" style=\"width: 950px;\"><a href=\"https://item.example/item.htm?id=1\" "
+        "target=\"_blank\"><img src=\"red.png\" width=\"30\"></a><table><tbody><tr><td bgcolor=\"#FF0000\">价"
+        "</td></tr></tbody></table><marquee>滚动</marquee></div>");
+    DocumentClipboard::setHtml(markup, QString());
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionPaste();
+    // The same nodes and attributes; the sanitiser may write the attributes in another order.
+    QVERIFY(evaluate(
+                QStringLiteral("var want = document.createElement('p'); want.id = 'p'; want.innerHTML = '%1';"
+                               "want.isEqualNode(document.getElementById('p'))")
+                    .arg(markup))
+                .toBool());
 }
 
 // The page's scripts share the document with the program, not its variables.

@@ -41,6 +41,15 @@ std::optional<int> intFrom(const QString& text) {
 // A 1-based position as the page counts, from 0; computed wide, so no position overflows.
 qint64 fromZero(int position) { return qint64(position) - 1; }
 
+// The address a copied picture is fetched again from: a web address with a host.
+std::optional<QUrl> pictureAddress(const QString& text) {
+    const QUrl address(text, QUrl::StrictMode);
+    const QString scheme = address.scheme();
+    if ((scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) && !address.host().isEmpty())
+        return address;
+    return std::nullopt;
+}
+
 // The picture the page's copy handed back: a data address or the picture's own address.
 QImage pictureFrom(const QVariant& copied) {
     const QString source = copied.typeId() == QMetaType::QString ? copied.toString() : QString();
@@ -52,9 +61,8 @@ QImage pictureFrom(const QVariant& copied) {
         return QImage::fromData(base64 ? QByteArray::fromBase64(payload)
                                        : QByteArray::fromPercentEncoding(payload));
     }
-    const QString scheme = QUrl(source).scheme();
-    if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https"))
-        return QImage::fromData(Http::get(source));
+    if (const std::optional<QUrl> address = pictureAddress(source))
+        return QImage::fromData(Http::get(address->toString()));
     return {};
 }
 

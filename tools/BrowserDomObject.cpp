@@ -104,9 +104,19 @@ window.__vantreloBridge = function (op, id, name, args, token) {
       execCommand: function (word, ui, value) { return command(doc, word, value, range); }
     };
   }
+  // An image input's picture as an img, only when the page holds it loaded: an img given
+  // the same address finds it in the page's memory at once; one it would have to fetch is
+  // let go before it starts.
+  function inputPicture(input) {
+    var probe = new Image();
+    probe.src = input.src;
+    if (probe.complete && probe.naturalWidth) return probe;
+    probe.removeAttribute('src');
+    return null;
+  }
   // The old browser's control range: copying hands back the picture of its first element
   // (a PNG data address, or the picture's own address when the page may not read it), for
-  // the program to put on the clipboard.
+  // the program to put on the clipboard. A picture that has not finished loading gives nothing.
   function controlRange(doc) {
     var items = [];
     return {
@@ -115,6 +125,8 @@ window.__vantreloBridge = function (op, id, name, args, token) {
       execCommand: function (word) {
         var e = items[0];
         if (String(word).toLowerCase() !== 'copy' || !e) return false;
+        if (e.localName === 'input' && String(e.type).toLowerCase() === 'image') e = inputPicture(e);
+        if (!e || e.localName === 'input' || (e.localName === 'img' && !(e.complete && e.naturalWidth))) return false;
         var w = e.naturalWidth || e.width || e.offsetWidth, h = e.naturalHeight || e.height || e.offsetHeight;
         try {
           var c = doc.createElement('canvas');
@@ -122,11 +134,8 @@ window.__vantreloBridge = function (op, id, name, args, token) {
           c.getContext('2d').drawImage(e, 0, 0, w, h);
           return c.toDataURL('image/png');
         } catch (x) {
-          // A picture is fetched again only from where it was loaded; a picture that did not
-          // load gives nothing.
-          if (e.localName === 'img') return e.complete && e.naturalWidth ? e.currentSrc : false;
-          if (e.localName === 'input' && String(e.type).toLowerCase() === 'image') return e.src || false;
-          return false;
+          // A picture is fetched again only from where it was loaded.
+          return e.localName === 'img' ? e.currentSrc : false;
         }
       }
     };

@@ -119,6 +119,7 @@ QVariant DocumentTest::evaluate(const QString& script) {
 void DocumentTest::initTestCase() {
     server.serveFile(QStringLiteral("/tools/document/red.png"), QStringLiteral("tools/document/red.png"),
                      "image/png");
+    server.serve(QStringLiteral("/tools/document/pending.png"), TestHttpServer::Reply{.never = true});
     view = new QWebEngineView;
     page = new CountingPage(view);
     view->setPage(page);
@@ -498,6 +499,15 @@ void DocumentTest::copyImageElement() {
                  "catch (e) { true; }")
             .toBool());
     QCOMPARE(doc.CopyImageElement(std::nullopt, "far"), byIndex);
+    // So is an image input's, once it has loaded.
+    doc.ExecScript(
+        QStringLiteral("var i = document.createElement('input'); i.type = 'image'; i.id = 'farinput';"
+                       "i.onload = function () { i.title = 'loaded'; }; i.src = '%1';"
+                       "document.body.appendChild(i);")
+            .arg(server.url("/tools/document/red.png?input").replace("127.0.0.1", "localhost")),
+        1);
+    QTRY_COMPARE(evaluate("document.getElementById('farinput').title").toString(), QStringLiteral("loaded"));
+    QCOMPARE(doc.CopyImageElement(std::nullopt, "farinput"), byIndex);
 
     // Nothing to copy: the emptied clipboard gives nothing.
     QVERIFY(doc.CopyImageElement(9).isEmpty());
@@ -515,6 +525,18 @@ void DocumentTest::copyImageFetchesOnlyLoadedPictures_data() {
                            << "/tools/document/frame1.html";
     QTest::newRow("embed") << "<embed id=\"x\" src=\"%1\">"
                            << "/tools/document/red.png?embed";
+    QTest::newRow("image input that did not load") << "<input type=\"image\" id=\"x\" src=\"%1\">"
+                                                   << "/tools/document/gone.png";
+    QTest::newRow("hidden image input") << "<input type=\"image\" id=\"x\" hidden src=\"%1\">"
+                                        << "/tools/document/red.png?hidden";
+    QTest::newRow("image input whose new address still loads")
+        << "<input type=\"image\" id=\"x\" src=\"red.png?input\" onload=\"this.onload = null; this.src = "
+           "\\'%1\\'\">"
+        << "/tools/document/pending.png";
+    QTest::newRow("picture whose new address still loads")
+        << "<img id=\"x\" width=\"30\" height=\"20\" src=\"red.png?img\" "
+           "onload=\"this.onload = null; this.src = \\'%1\\'\">"
+        << "/tools/document/pending.png";
 }
 
 // Only the address a picture was loaded from is fetched again; no other element's address is.

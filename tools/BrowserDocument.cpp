@@ -18,6 +18,7 @@
 #include "platform/Http.h"
 #include "shell/Globals.h"
 #include "tools/DocumentClipboard.h"
+#include "tools/DocumentPage.h"
 
 namespace {
 const bool documentMakerSet =
@@ -707,6 +708,12 @@ bool BrowserDocument::SetLinkColor(quint32 color) {
 }
 
 void BrowserDocument::SuppressScriptDialogs() {
+    // The program's own page silences the dialogs where the page's scripts cannot reach;
+    // another page only has its functions replaced.
+    if (auto* page = qobject_cast<DocumentPage*>(m_document.page())) {
+        page->suppressScriptDialogs();
+        return;
+    }
     const BrowserDomObject window = m_document.object(S("parentWindow"));
     if (window.isEmpty()) return;
     for (const char* code : {"function alert(){return;}", "function confirm(){return;}",

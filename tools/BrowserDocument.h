@@ -301,7 +301,8 @@ public:
     bool SetForegroundColor(quint32 color);
     bool SetBackgroundColor(quint32 color);
     bool SetLinkColor(quint32 color);
-    // The page's alert, confirm, prompt and showModalDialog return at once from now on.
+    // The page's alert, confirm, prompt and showModalDialog return at once from now on
+    // (on a DocumentPage whatever the page's scripts do).
     void SuppressScriptDialogs();
     QString GetVisitedLinkColor() const;
     QString GetProtocol() const;

@@ -18,23 +18,56 @@
 #include "platform/Clipboard.h"
 #include "tools/BrowserDocument.h"
 #include "tools/DocumentClipboard.h"
+#include "tools/DocumentPage.h"
 
 namespace {
 using Read = std::function<QVariant(BrowserDocument&)>;
 
 // Counts the page's script dialogs instead of showing them.
-class CountingPage : public QWebEnginePage {
+class CountingPage : public DocumentPage {
+public:
+    using DocumentPage::DocumentPage;
+    int dialogs = 0;
+
+protected:
+    void showAlert(const QUrl&, const QString&) override { ++dialogs; }
+    bool showConfirm(const QUrl&, const QString&) override {
+        ++dialogs;
+        return true;
+    }
+    bool showPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+        ++dialogs;
+        return true;
+    }
+};
+
+// A page of another class, whose dialogs the program cannot hold back from outside.
+class ForeignCountingPage : public QWebEnginePage {
 public:
     using QWebEnginePage::QWebEnginePage;
     int dialogs = 0;
 
 protected:
     void javaScriptAlert(const QUrl&, const QString&) override { ++dialogs; }
-    bool javaScriptConfirm(const QUrl&, const QString&) override {
-        ++dialogs;
-        return true;
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return ++dialogs; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+        return ++dialogs;
     }
 };
+
+// Loads a page into a view; false when it did not load in time.
+bool loadInto(QWebEngineView& view, const QUrl& address) {
+    bool ok = false;
+    QEventLoop loop;
+    QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool success) {
+        ok = success;
+        loop.quit();
+    });
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    view.load(address);
+    loop.exec();
+    return ok;
+}
 }  // namespace
 
 Q_DECLARE_METATYPE(Read)
@@ -73,6 +106,8 @@ private slots:
     void busyPageMakesAnOperationWaitOnce();
     void documentCommands();
     void scriptsAndDialogs();
+    void suppressedDialogsStayShutWhateverThePageDoes_data();
+    void suppressedDialogsStayShutWhateverThePageDoes();
     void documentProperties();
     void elementUtilities();
 
@@ -771,13 +806,60 @@ void DocumentTest::scriptsAndDialogs() {
     doc.SuppressScriptDialogs();
     doc.ExecScript("alert('hidden'); window.answer = confirm('?'); window.typed = prompt('?')", 1);
     QCOMPARE(page->dialogs, 1);
-    QCOMPARE(evaluate("String(window.answer)").toString(), QStringLiteral("undefined"));
+    QCOMPARE(evaluate("String(window.answer)").toString(), QStringLiteral("false"));
     // The page's own handlers call the suppressed ones too.
     doc.ExecScript(
         "document.getElementById('box').onclick = function () { alert('click'); this.title = 'ok'; }", 1);
     doc.FireElementEvent(byId("box"), "onclick");
     QCOMPARE(page->dialogs, 1);
     QCOMPARE(evaluate("document.getElementById('box').title").toString(), QStringLiteral("ok"));
+}
+
+void DocumentTest::suppressedDialogsStayShutWhateverThePageDoes_data() {
+    QTest::addColumn<bool>("programsPage");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("pageScript");
+    QTest::newRow("plain page") << true << ""
+                                << "";
+    QTest::newRow("plain page of another page class") << false << ""
+                                                      << "";
+    QTest::newRow("page replaces eval") << true << ""
+                                        << "window.eval = function () {};";
+    QTest::newRow("page locks the dialogs")
+        << true << ""
+        << "['alert', 'confirm', 'prompt'].forEach(n => Object.defineProperty(window, n, "
+           "{value: window[n], writable: false, configurable: false}));";
+    QTest::newRow("content policy forbids inline script")
+        << true << "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'\">"
+        << "";
+}
+
+void DocumentTest::suppressedDialogsStayShutWhateverThePageDoes() {
+    QFETCH(bool, programsPage);
+    QFETCH(QString, head);
+    QFETCH(QString, pageScript);
+    server.serve(QStringLiteral("/tools/document/dialogs.html"),
+                 QStringLiteral("<!DOCTYPE html><html><head>%1<title>框</title></head><body>框</body></html>")
+                     .arg(head)
+                     .toUtf8());
+    QWebEngineView shown;
+    QWebEnginePage* own = programsPage ? static_cast<QWebEnginePage*>(new CountingPage(&shown))
+                                       : new ForeignCountingPage(&shown);
+    shown.setPage(own);
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/dialogs.html")))));
+    const auto inPage = [own](const QString& script) {
+        auto done = std::make_shared<bool>(false);
+        own->runJavaScript(script, [done](const QVariant&) { *done = true; });
+        return QTest::qWaitFor([done] { return *done; }, 5000);
+    };
+    QVERIFY(inPage(pageScript));
+    BrowserDocument bound;
+    bound.SetDocument(BrowserDomObject::documentOf(own));
+    bound.SuppressScriptDialogs();
+    QVERIFY(inPage(QStringLiteral("alert('a'); confirm('b'); prompt('c');")));
+    QCOMPARE(programsPage ? static_cast<CountingPage*>(own)->dialogs
+                          : static_cast<ForeignCountingPage*>(own)->dialogs,
+             0);
 }
 
 void DocumentTest::documentProperties() {

@@ -304,13 +304,14 @@ QVariant answerOf(QWebEnginePage* page, const QString& script) {
     }
     if (!answer->done && owner && !owner->property(stalledProperty).toBool()) {
         owner->setProperty(stalledProperty, true);
-        // A page whose renderer ended never sends the late answer.
-        QObject::connect(
-            owner, &QWebEnginePage::renderProcessTerminated, owner,
-            [owner] {
-                if (owner) owner->setProperty(stalledProperty, QVariant());
-            },
-            Qt::SingleShotConnection);
+        // A page whose renderer ended never sends the late answer, and the document a new
+        // load brings is not the one that was busy.
+        const auto unmark = [owner] {
+            if (owner) owner->setProperty(stalledProperty, QVariant());
+        };
+        QObject::connect(owner, &QWebEnginePage::renderProcessTerminated, owner, unmark,
+                         Qt::SingleShotConnection);
+        QObject::connect(owner, &QWebEnginePage::loadStarted, owner, unmark, Qt::SingleShotConnection);
     }
     return answer->value;
 }

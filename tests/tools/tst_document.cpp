@@ -104,6 +104,7 @@ private slots:
     void pastedShopMarkupArrivesAsItIs();
     void pageScriptsCannotReachTheProgramsObjects();
     void busyPageMakesAnOperationWaitOnce();
+    void pageThatNavigatesAwayFromALoopIsReadAgain();
     void documentCommands();
     void scriptsAndDialogs();
     void suppressedDialogsStayShutWhateverThePageDoes_data();
@@ -771,6 +772,27 @@ void DocumentTest::busyPageMakesAnOperationWaitOnce() {
     // Once the page answers again, so does the document.
     QTRY_COMPARE_WITH_TIMEOUT(doc.FindButton("go"), 2, 5000);
     QCOMPARE(doc.GetButtonId(1), QStringLiteral("b1"));
+}
+
+// A page stuck in a script that never ends, then shown another site: the new page reads.
+void DocumentTest::pageThatNavigatesAwayFromALoopIsReadAgain() {
+    const int limit = BrowserDomObject::callTimeoutMs();
+    BrowserDomObject::setCallTimeoutMs(300);
+    const auto restore = qScopeGuard([limit] { BrowserDomObject::setCallTimeoutMs(limit); });
+    QWebEngineView shown;
+    auto* own = new DocumentPage(&shown);
+    shown.setPage(own);
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/editing.html")))));
+    BrowserDocument bound;
+    bound.SetDocument(BrowserDomObject::documentOf(own));
+    own->runJavaScript(QStringLiteral("while (true) {}"));
+    QCOMPARE(bound.GetTitle(), QString());  // the page does not answer
+    const QString elsewhere =
+        server.url(QStringLiteral("/tools/document/elements.html")).replace("127.0.0.1", "localhost");
+    QVERIFY(loadInto(shown, QUrl(elsewhere)));
+    bound.SetDocument(BrowserDomObject::documentOf(own));
+    QCOMPARE(bound.GetTitle(), QStringLiteral("店铺页面"));
+    QCOMPARE(bound.GetDivId(2), QStringLiteral("d2"));
 }
 
 void DocumentTest::documentCommands() {

@@ -166,9 +166,9 @@ bool BrowserDocument::Reattach() {
 }
 
 void BrowserDocument::WriteDocument(const QString& text) {
-    m_document.call(QStringLiteral("write"), {text});
+    m_document.send(QStringLiteral("write"), {text});
     // Text written into a loaded page opens a new one; closing it lets the page finish.
-    m_document.call(QStringLiteral("close"));
+    m_document.send(QStringLiteral("close"));
 }
 
 void BrowserDocument::Navigate(const QString& address) {
@@ -223,8 +223,7 @@ void BrowserDocument::write(ElementList list, int index, const QString& value, i
 }
 
 void BrowserDocument::callOn(ElementList list, int index, const QString& method) {
-    const BrowserDomObject target = element(list, index);
-    if (!target.isEmpty()) target.call(method);
+    element(list, index).send(method);
 }
 
 // Forms
@@ -518,12 +517,10 @@ bool BrowserDocument::AddOption(int index, const QString& text, std::optional<in
     if (!option.put(S("text"), text)) return false;
     QVariantList arguments{QVariant::fromValue(option)};
     if (position) arguments << *position;
-    select.call(S("add"), arguments);
-    return true;
+    return select.send(S("add"), arguments);
 }
 void BrowserDocument::RemoveOption(int index, int optionNumber) {
-    const BrowserDomObject select = element(Selects, index);
-    if (!select.isEmpty()) select.call(S("remove"), {optionNumber});
+    element(Selects, index).send(S("remove"), {optionNumber});
 }
 BrowserDomObject BrowserDocument::GetSelect(int index) const { return element(Selects, index); }
 void BrowserDocument::SelectOptionAt(int index, int optionPosition) {

@@ -322,6 +322,18 @@ QVariant bridgeAnswer(QWebEnginePage* page, const QJsonArray& arguments) {
     return answerOf(page, bridgeCall(arguments, true));
 }
 
+// The token of the page's document as its last answer gave it, so that a write to an object
+// of a page shown before is known for one without asking; a new load forgets it.
+const char tokenProperty[] = "vantreloShownToken";
+
+void noteShownToken(QWebEnginePage* page, const QString& token) {
+    if (!page || page->property(tokenProperty).toString() == token) return;
+    if (!page->property(tokenProperty).isValid())
+        QObject::connect(page, &QWebEnginePage::loadStarted, page,
+                         [page] { page->setProperty(tokenProperty, QString()); });
+    page->setProperty(tokenProperty, token);
+}
+
 // Letting go of objects is gathered and sent once the current work is done: a list of
 // thousands of elements goes in one call, not one per element.
 struct PendingReleases {
@@ -357,9 +369,7 @@ BrowserDomObject::Ref::~Ref() {
     pending.back().ids.append(id);
 }
 
-QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& token, const QString& operation,
-                                 const QString& member, const QVariantList& arguments) {
-    if (!page) return {};
+QJsonArray BrowserDomObject::encoded(QWebEnginePage* page, const QVariantList& arguments) {
     QJsonArray args;
     for (const QVariant& a : arguments) {
         if (a.userType() == qMetaTypeId<BrowserDomObject>()) {
@@ -373,7 +383,25 @@ QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& to
             args.append(QJsonValue::fromVariant(a));
         }
     }
-    return bridgeAnswer(page, {operation, id, member, args, token});
+    return args;
+}
+
+QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& token, const QString& operation,
+                                 const QString& member, const QVariantList& arguments) {
+    if (!page) return {};
+    return bridgeAnswer(page, {operation, id, member, encoded(page, arguments), token});
+}
+
+bool BrowserDomObject::post(const QString& operation, const QString& member,
+                            const QVariantList& arguments) const {
+    if (isEmpty()) return false;
+    QWebEnginePage* page = m_ref->page;
+    const QString shown = page->property(tokenProperty).toString();
+    if (!shown.isEmpty() && shown != m_ref->token) return false;
+    page->runJavaScript(
+        bridgeCall({operation, m_ref->id, member, encoded(page, arguments), m_ref->token}, false),
+        bridgeWorld);
+    return true;
 }
 
 BrowserDomObject BrowserDomObject::held(QWebEnginePage* page, int id, const QString& token) {
@@ -392,6 +420,7 @@ BrowserDomObject::Index BrowserDomObject::indexElements(const QStringList& tagNa
         runIn(page, m_ref->id, m_ref->token, QStringLiteral("index"), QString(), {tagNames}).toMap();
     if (result.value(QStringLiteral("t")).toString() != QStringLiteral("x")) return {};
     const QString token = result.value(QStringLiteral("token")).toString();
+    noteShownToken(page, token);
     Index index;
     const QVariantList inputs = result.value(QStringLiteral("inputs")).toList();
     const QVariantList types = result.value(QStringLiteral("types")).toList();
@@ -437,9 +466,11 @@ QVariant BrowserDomObject::run(const QString& operation, const QString& member,
     const QVariantMap result = runIn(page, m_ref->id, m_ref->token, operation, member, arguments).toMap();
     const QString type = result.value(QStringLiteral("t")).toString();
     if (type == QStringLiteral("v")) return result.value(QStringLiteral("v"));
-    if (type == QStringLiteral("r"))
-        return QVariant::fromValue(held(page, result.value(QStringLiteral("id")).toInt(),
-                                        result.value(QStringLiteral("token")).toString()));
+    if (type == QStringLiteral("r")) {
+        const QString token = result.value(QStringLiteral("token")).toString();
+        noteShownToken(page, token);
+        return QVariant::fromValue(held(page, result.value(QStringLiteral("id")).toInt(), token));
+    }
     return {};
 }
 
@@ -457,7 +488,11 @@ BrowserDomObject BrowserDomObject::documentOf(QWebEnginePage* page) {
 QVariant BrowserDomObject::get(const QString& member) const { return run(QStringLiteral("get"), member, {}); }
 
 bool BrowserDomObject::put(const QString& member, const QVariant& value) const {
-    return run(QStringLiteral("put"), member, {value}).toBool();
+    return post(QStringLiteral("put"), member, {value});
+}
+
+bool BrowserDomObject::send(const QString& member, const QVariantList& arguments) const {
+    return post(QStringLiteral("call"), member, arguments);
 }
 
 QVariant BrowserDomObject::call(const QString& member, const QVariantList& arguments) const {

@@ -105,6 +105,7 @@ private slots:
     void pageScriptsCannotReachTheProgramsObjects();
     void busyPageMakesAnOperationWaitOnce();
     void pageThatNavigatesAwayFromALoopIsReadAgain();
+    void writesToABusyPageHappenWhenItIsFree();
     void documentCommands();
     void scriptsAndDialogs();
     void suppressedDialogsStayShutWhateverThePageDoes_data();
@@ -767,11 +768,36 @@ void DocumentTest::busyPageMakesAnOperationWaitOnce() {
     clock.start();
     QCOMPARE(doc.FindButton("none"), 0);  // 2 buttons of 3 properties each
     QCOMPARE(doc.GetButtonId(1), QString());
-    doc.WriteDocument("<p>never</p>");
     QVERIFY2(clock.elapsed() < 800, qPrintable(QString::number(clock.elapsed())));
     // Once the page answers again, so does the document.
     QTRY_COMPARE_WITH_TIMEOUT(doc.FindButton("go"), 2, 5000);
     QCOMPARE(doc.GetButtonId(1), QStringLiteral("b1"));
+}
+
+// Writes need no answer: they go at once and are done when the page is free again.
+void DocumentTest::writesToABusyPageHappenWhenItIsFree() {
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    const int limit = BrowserDomObject::callTimeoutMs();
+    BrowserDomObject::setCallTimeoutMs(300);
+    const auto restore = qScopeGuard([limit] { BrowserDomObject::setCallTimeoutMs(limit); });
+    evaluate("setTimeout(function () { var end = Date.now() + 1500; while (Date.now() < end); }, 50)");
+    QTest::qWait(150);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(doc.SetTableBgColor(1, "#00FF00"));
+    doc.SetTextInputValue(1, "后来");
+    doc.ClickDiv(2);
+    QVERIFY2(clock.elapsed() < limit, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(doc.GetTableBgColor(1), QStringLiteral("#00FF00"), 5000);
+    QCOMPARE(doc.GetTextInputValue(1), QStringLiteral("后来"));
+    QCOMPARE(evaluate("document.getElementById('d2').getAttribute('data-clicked')").toString(),
+             QStringLiteral("yes"));
+
+    evaluate("setTimeout(function () { var end = Date.now() + 1500; while (Date.now() < end); }, 50)");
+    QTest::qWait(150);
+    doc.GetTitle();  // the page is known busy
+    doc.WriteDocument("<p id=\"later\">后写</p>");
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate("document.body.innerText").toString(), QStringLiteral("后写"), 5000);
 }
 
 // A page stuck in a script that never ends, then shown another site: the new page reads.

@@ -1,5 +1,13 @@
 #include "tools/DocumentPage.h"
 
+#include "tools/DocumentBridge.h"
+
+DocumentPage::DocumentPage(QObject* parent) : QWebEnginePage(parent) { DocumentBridge::addTo(this); }
+
+DocumentPage::DocumentPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
+    DocumentBridge::addTo(this);
+}
+
 void DocumentPage::javaScriptAlert(const QUrl& origin, const QString& message) {
     if (!m_dialogsSuppressed) showAlert(origin, message);
 }

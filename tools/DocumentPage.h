@@ -2,14 +2,16 @@
 
 #include <QWebEnginePage>
 
-// A web page whose script dialogs the program can silence: once suppressed, the page's alert,
+// The program's web page: every document it shows has the bridge of BrowserDomObject from the
+// moment it is made, and its script dialogs can be silenced: once suppressed, the page's alert,
 // confirm and prompt return at once and show nothing, whatever the page's own scripts have
 // done to those functions or to eval, and whatever its content policy allows.
 class DocumentPage : public QWebEnginePage {
     Q_OBJECT
 
 public:
-    using QWebEnginePage::QWebEnginePage;
+    explicit DocumentPage(QObject* parent = nullptr);
+    explicit DocumentPage(QWebEngineProfile* profile, QObject* parent = nullptr);
 
     void suppressScriptDialogs() { m_dialogsSuppressed = true; }
     bool scriptDialogsSuppressed() const { return m_dialogsSuppressed; }

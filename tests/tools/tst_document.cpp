@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <climits>
 #include <functional>
@@ -103,6 +104,8 @@ private slots:
     void pastedMarkupRunsNothingLater();
     void pastedShopMarkupArrivesAsItIs();
     void pageScriptsCannotReachTheProgramsObjects();
+    void documentsHaveTheBridgeFromTheStart_data();
+    void documentsHaveTheBridgeFromTheStart();
     void busyPageMakesAnOperationWaitOnce();
     void pageThatNavigatesAwayFromALoopIsReadAgain();
     void writesToABusyPageHappenWhenItIsFree();
@@ -754,6 +757,27 @@ void DocumentTest::pageScriptsCannotReachTheProgramsObjects() {
     QCOMPARE(doc.FindSpan("¥99"), 2);
     QCOMPARE(doc.GetTitle(), QStringLiteral("店铺页面"));
     QCOMPARE(BrowserDocument::GetElementId(byId("t1")), QStringLiteral("t1"));
+}
+
+void DocumentTest::documentsHaveTheBridgeFromTheStart_data() {
+    QTest::addColumn<bool>("programsPage");
+    QTest::newRow("the program's page") << true;
+    QTest::newRow("another page, once the program has reached it") << false;
+}
+
+void DocumentTest::documentsHaveTheBridgeFromTheStart() {
+    QFETCH(bool, programsPage);
+    QWebEngineView shown;
+    QWebEnginePage* own = programsPage ? new DocumentPage(&shown) : new QWebEnginePage(&shown);
+    shown.setPage(own);
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/editing.html")))));
+    if (!programsPage) QCOMPARE(BrowserDomObject::documentOf(own).text("title"), QStringLiteral("编辑"));
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/elements.html")))));
+    QVariant type;
+    own->runJavaScript(QStringLiteral("typeof __vantreloBridge"), QWebEngineScript::ApplicationWorld,
+                       [&type](const QVariant& v) { type = v; });
+    QTRY_VERIFY(type.isValid());
+    QCOMPARE(type.toString(), QStringLiteral("function"));
 }
 
 // A page busy in a long script makes an operation give up once, not once per element.

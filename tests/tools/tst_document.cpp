@@ -159,7 +159,9 @@ QVariant DocumentTest::evaluate(const QString& script) {
 void DocumentTest::initTestCase() {
     server.serveFile(QStringLiteral("/tools/document/red.png"), QStringLiteral("tools/document/red.png"),
                      "image/png");
-    server.serve(QStringLiteral("/tools/document/pending.png"), TestHttpServer::Reply{.never = true});
+    TestHttpServer::Reply pending;
+    pending.never = true;
+    server.serve(QStringLiteral("/tools/document/pending.png"), pending);
     view = new QWebEngineView;
     page = new CountingPage(view);
     view->setPage(page);

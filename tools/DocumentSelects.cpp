@@ -15,9 +15,10 @@ int DocumentSelects::GetSelectedIndex(int index) const {
     return element(Selects, index).get(S("selectedIndex")).toInt();
 }
 QString DocumentSelects::GetOptionText(int index, int optionPosition) const {
+    const qint64 option = fromZero(optionPosition);
     const BrowserDomObject select = element(Selects, index);
     if (select.isEmpty()) return {};
-    return select.object(S("options")).callObject(S("item"), {fromZero(optionPosition)}).text(S("text"));
+    return select.object(S("options")).callObject(S("item"), {option}).text(S("text"));
 }
 QString DocumentSelects::GetSelectName(int index) const { return read(Selects, index, S("name")); }
 QString DocumentSelects::GetSelectId(int index) const { return read(Selects, index, S("id")); }

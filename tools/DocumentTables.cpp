@@ -59,9 +59,10 @@ QString DocumentTables::TableRowCellCounts(int index) const {
     return counts.join(u',');
 }
 BrowserDomObject DocumentTables::GetTableCellDocument(int index, int cellPosition) const {
+    const qint64 cell = fromZero(cellPosition);
     const BrowserDomObject table = element(Tables, index);
     if (table.isEmpty()) return {};
-    return table.object(S("cells")).callObject(S("item"), {fromZero(cellPosition)}).object(S("document"));
+    return table.object(S("cells")).callObject(S("item"), {cell}).object(S("document"));
 }
 bool DocumentTables::SetTableBorderColorLight(int index, const QString& color) {
     return element(Tables, index).put(S("borderColorLight"), color);

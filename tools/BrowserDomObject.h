@@ -16,9 +16,10 @@
 // a window), reached by member name as the old browser's automation did: names resolve
 // without regard to letter case, and that browser's members Chromium lacks ("all", "tags",
 // "parentWindow", "execScript", "navigate", "item" on lists) map onto standard ones. Every
-// call runs in the page, in a script world the page's own scripts cannot reach, and waits
-// for the answer in a local event loop. Copies share the reference; the page lets the object
-// go (in one batch with the others let go at the same time) when the last copy does.
+// call runs in the page, through the bridge (DocumentBridge) in a script world the page's own
+// scripts cannot reach; a read waits for the answer in a local event loop. Copies share the
+// reference; the page lets the object go (in one batch with the others let go at the same
+// time) when the last copy does.
 class BrowserDomObject {
 public:
     BrowserDomObject() = default;

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools
   qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev
   libgl-dev libssl-dev
+  node-dompurify
   gcc-mingw-w64-x86-64
   fonts-noto-cjk qt6-translations-l10n xvfb xauth xdotool x11-utils time
 )

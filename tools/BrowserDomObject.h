@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QList>
 #include <QMetaType>
 #include <QPointer>
@@ -15,9 +16,10 @@
 // a window), reached by member name as the old browser's automation did: names resolve
 // without regard to letter case, and that browser's members Chromium lacks ("all", "tags",
 // "parentWindow", "execScript", "navigate", "item" on lists) map onto standard ones. Every
-// call runs in the page, in a script world the page's own scripts cannot reach, and waits
-// for the answer in a local event loop. Copies share the reference; the page lets the object
-// go (in one batch with the others let go at the same time) when the last copy does.
+// call runs in the page, through the bridge (DocumentBridge) in a script world the page's own
+// scripts cannot reach; a read waits for the answer in a local event loop. Copies share the
+// reference; the page lets the object go (in one batch with the others let go at the same
+// time) when the last copy does.
 class BrowserDomObject {
 public:
     BrowserDomObject() = default;
@@ -30,8 +32,12 @@ public:
     // A value: text, number or truth value as such, an object as a BrowserDomObject, nothing
     // as an invalid QVariant. An empty reference or a missing member gives nothing.
     QVariant get(const QString& member) const;
-    bool put(const QString& member, const QVariant& value) const;
     QVariant call(const QString& member, const QVariantList& arguments = {}) const;
+    // Writes and calls that need no answer go without waiting and happen when the page gets
+    // to them, also while it is busy. True when sent: false for an empty reference or one of
+    // a page shown before.
+    bool put(const QString& member, const QVariant& value) const;
+    bool send(const QString& member, const QVariantList& arguments = {}) const;
 
     // The same, taken as an object or as text.
     BrowserDomObject object(const QString& member) const;
@@ -66,6 +72,8 @@ private:
         ~Ref();
     };
     QVariant run(const QString& operation, const QString& member, const QVariantList& arguments) const;
+    bool post(const QString& operation, const QString& member, const QVariantList& arguments) const;
+    static QJsonArray encoded(QWebEnginePage* page, const QVariantList& arguments);
     static BrowserDomObject held(QWebEnginePage* page, int id, const QString& token);
     static QVariant runIn(QWebEnginePage* page, int id, const QString& token, const QString& operation,
                           const QString& member, const QVariantList& arguments);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <climits>
 #include <functional>
@@ -18,23 +19,56 @@
 #include "platform/Clipboard.h"
 #include "tools/BrowserDocument.h"
 #include "tools/DocumentClipboard.h"
+#include "tools/DocumentPage.h"
 
 namespace {
 using Read = std::function<QVariant(BrowserDocument&)>;
 
 // Counts the page's script dialogs instead of showing them.
-class CountingPage : public QWebEnginePage {
+class CountingPage : public DocumentPage {
+public:
+    using DocumentPage::DocumentPage;
+    int dialogs = 0;
+
+protected:
+    void showAlert(const QUrl&, const QString&) override { ++dialogs; }
+    bool showConfirm(const QUrl&, const QString&) override {
+        ++dialogs;
+        return true;
+    }
+    bool showPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+        ++dialogs;
+        return true;
+    }
+};
+
+// A page of another class, whose dialogs the program cannot hold back from outside.
+class ForeignCountingPage : public QWebEnginePage {
 public:
     using QWebEnginePage::QWebEnginePage;
     int dialogs = 0;
 
 protected:
     void javaScriptAlert(const QUrl&, const QString&) override { ++dialogs; }
-    bool javaScriptConfirm(const QUrl&, const QString&) override {
-        ++dialogs;
-        return true;
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return ++dialogs; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+        return ++dialogs;
     }
 };
+
+// Loads a page into a view; false when it did not load in time.
+bool loadInto(QWebEngineView& view, const QUrl& address) {
+    bool ok = false;
+    QEventLoop loop;
+    QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool success) {
+        ok = success;
+        loop.quit();
+    });
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    view.load(address);
+    loop.exec();
+    return ok;
+}
 }  // namespace
 
 Q_DECLARE_METATYPE(Read)
@@ -53,6 +87,8 @@ private slots:
     void referencesBelongToOneShowingOfThePage();
     void propertyWrites();
     void checksAndSelects();
+    void selectOptionAtAPositionThatNamesNoOption_data();
+    void selectOptionAtAPositionThatNamesNoOption();
     void tableCells();
     void clicksAndSubmit();
     void frames();
@@ -64,10 +100,19 @@ private slots:
     void copyImageFetchesOnlyLoadedPictures();
     void selectionEditing();
     void pasteFromTheClipboardRunsNothing();
+    void pastedMarkupRunsNothingLater_data();
+    void pastedMarkupRunsNothingLater();
+    void pastedShopMarkupArrivesAsItIs();
     void pageScriptsCannotReachTheProgramsObjects();
+    void documentsHaveTheBridgeFromTheStart_data();
+    void documentsHaveTheBridgeFromTheStart();
     void busyPageMakesAnOperationWaitOnce();
+    void pageThatNavigatesAwayFromALoopIsReadAgain();
+    void writesToABusyPageHappenWhenItIsFree();
     void documentCommands();
     void scriptsAndDialogs();
+    void suppressedDialogsStayShutWhateverThePageDoes_data();
+    void suppressedDialogsStayShutWhateverThePageDoes();
     void documentProperties();
     void elementUtilities();
 
@@ -114,6 +159,9 @@ QVariant DocumentTest::evaluate(const QString& script) {
 void DocumentTest::initTestCase() {
     server.serveFile(QStringLiteral("/tools/document/red.png"), QStringLiteral("tools/document/red.png"),
                      "image/png");
+    TestHttpServer::Reply pending;
+    pending.never = true;
+    server.serve(QStringLiteral("/tools/document/pending.png"), pending);
     view = new QWebEngineView;
     page = new CountingPage(view);
     view->setPage(page);
@@ -342,6 +390,23 @@ void DocumentTest::checksAndSelects() {
     QCOMPARE(evaluate("document.activeElement.id").toString(), QStringLiteral("t1"));
 }
 
+void DocumentTest::selectOptionAtAPositionThatNamesNoOption_data() {
+    QTest::addColumn<int>("position");
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("INT_MIN") << INT_MIN;
+    QTest::newRow("INT_MAX") << INT_MAX;
+    QTest::newRow("count + 1") << 4;
+}
+
+void DocumentTest::selectOptionAtAPositionThatNamesNoOption() {
+    QFETCH(int, position);
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    doc.SelectOptionAt(1, 2);
+    doc.SelectOptionAt(1, position);
+    QCOMPARE(doc.GetSelectedIndex(1), 1);
+}
+
 void DocumentTest::tableCells() {
     QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
     QVERIFY(doc.SetTableCellText(1, 0, 1, "<b>二</b>"));
@@ -476,6 +541,15 @@ void DocumentTest::copyImageElement() {
                  "catch (e) { true; }")
             .toBool());
     QCOMPARE(doc.CopyImageElement(std::nullopt, "far"), byIndex);
+    // So is an image input's, once it has loaded.
+    doc.ExecScript(
+        QStringLiteral("var i = document.createElement('input'); i.type = 'image'; i.id = 'farinput';"
+                       "i.onload = function () { i.title = 'loaded'; }; i.src = '%1';"
+                       "document.body.appendChild(i);")
+            .arg(server.url("/tools/document/red.png?input").replace("127.0.0.1", "localhost")),
+        1);
+    QTRY_COMPARE(evaluate("document.getElementById('farinput').title").toString(), QStringLiteral("loaded"));
+    QCOMPARE(doc.CopyImageElement(std::nullopt, "farinput"), byIndex);
 
     // Nothing to copy: the emptied clipboard gives nothing.
     QVERIFY(doc.CopyImageElement(9).isEmpty());
@@ -493,6 +567,18 @@ void DocumentTest::copyImageFetchesOnlyLoadedPictures_data() {
                            << "/tools/document/frame1.html";
     QTest::newRow("embed") << "<embed id=\"x\" src=\"%1\">"
                            << "/tools/document/red.png?embed";
+    QTest::newRow("image input that did not load") << "<input type=\"image\" id=\"x\" src=\"%1\">"
+                                                   << "/tools/document/gone.png";
+    QTest::newRow("hidden image input") << "<input type=\"image\" id=\"x\" hidden src=\"%1\">"
+                                        << "/tools/document/red.png?hidden";
+    QTest::newRow("image input whose new address still loads")
+        << "<input type=\"image\" id=\"x\" src=\"red.png?input\" onload=\"this.onload = null; this.src = "
+           "\\'%1\\'\">"
+        << "/tools/document/pending.png";
+    QTest::newRow("picture whose new address still loads")
+        << "<img id=\"x\" width=\"30\" height=\"20\" src=\"red.png?img\" "
+           "onload=\"this.onload = null; this.src = \\'%1\\'\">"
+        << "/tools/document/pending.png";
 }
 
 // Only the address a picture was loaded from is fetched again; no other element's address is.
@@ -602,6 +688,67 @@ void DocumentTest::pasteFromTheClipboardRunsNothing() {
     QCOMPARE(evaluate("document.querySelectorAll('#p img, #p a, #p b').length").toInt(), 3);
 }
 
+void DocumentTest::pastedMarkupRunsNothingLater_data() {
+    QTest::addColumn<QString>("markup");
+    // clang-format off
+    QTest::newRow("comment in noscript") << R"(<b><noscript><!-- </noscript><img src=x onerror=top.ran=1 --></noscript></b>)";
+    QTest::newRow("nested form in MathML") << R"(<form><math><mtext></form><form><mglyph><style></math><img src onerror=top.ran=1>)";
+    QTest::newRow("handler in template content") << R"(<template><img src=x onerror=top.ran=1></template>)";
+    QTest::newRow("animated script address") << R"(<svg><a><animate attributeName=href values="#ok;javascript:top.ran=1" dur=0.1s fill=freeze /><text x=20 y=20>点</text></a></svg>)";
+    QTest::newRow("use of a data picture") << R"(<svg><use href="data:image/svg+xml,&lt;svg id='x' xmlns='http://www.w3.org/2000/svg'&gt;&lt;image href='nosuch' onerror='top.ran=1'/&gt;&lt;/svg&gt;#x"/></svg>)";
+    QTest::newRow("style in svg") << R"(<svg></p><style><a id="</style><img src=1 onerror=top.ran=1>">)";
+    QTest::newRow("script element") << R"(<script>top.ran=1</script>)";
+    QTest::newRow("script in svg") << R"(<svg><script>top.ran=1</script></svg>)";
+    QTest::newRow("handler on a picture") << R"(<img src=nosuch.png onerror=top.ran=1>)";
+    QTest::newRow("handler in capitals") << R"(<b OnClick=top.ran=1>粗</b>)";
+    QTest::newRow("svg load handler") << R"(<svg onload=top.ran=1></svg>)";
+    QTest::newRow("toggle handler") << R"(<details open ontoggle=top.ran=1>细节</details>)";
+    QTest::newRow("focus handler") << R"(<input autofocus onfocus=top.ran=1>)";
+    QTest::newRow("script address with a tab") << "<a href=\" java\tscript:top.ran=1\">链接</a>";
+    QTest::newRow("script address as entities") << R"(<a href="&#106;avascript&colon;top.ran=1">链接</a>)";
+    QTest::newRow("frame document") << R"(<iframe srcdoc="<script>parent.ran=1</script>"></iframe>)";
+    QTest::newRow("object address") << R"(<object data="javascript:top.ran=1"></object>)";
+    // clang-format on
+}
+
+// Pasted markup runs nothing: not on paste, not when the page parses its markup again, uses
+// its templates or is clicked.
+void DocumentTest::pastedMarkupRunsNothingLater() {
+    QFETCH(QString, markup);
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    DocumentClipboard::setHtml(markup, QString());
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionPaste();
+    evaluate(
+        "var again = document.createElement('div'); again.innerHTML = document.getElementById('p').innerHTML;"
+        "document.body.appendChild(again);"
+        "document.querySelectorAll('template').forEach(t => "
+        "document.body.appendChild(t.content.cloneNode(true)));");
+    QTest::qWait(300);
+    evaluate(
+        "document.querySelectorAll('body *').forEach(e => e.dispatchEvent(new MouseEvent('click', {bubbles: "
+        "true})))");
+    QTest::qWait(200);
+    QCOMPARE(evaluate("String(window.ran)").toString(), QStringLiteral("undefined"));
+}
+
+void DocumentTest::pastedShopMarkupArrivesAsItIs() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    const QString markup = QStringLiteral(
+        "<div class=\"m\" style=\"width: 950px;\"><a href=\"https://item.example/item.htm?id=1\" "
+        "target=\"_blank\"><img src=\"red.png\" width=\"30\"></a><table><tbody><tr><td bgcolor=\"#FF0000\">价"
+        "</td></tr></tbody></table><marquee>滚动</marquee></div>");
+    DocumentClipboard::setHtml(markup, QString());
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionPaste();
+    // The same nodes and attributes; the sanitiser may write the attributes in another order.
+    QVERIFY(evaluate(
+                QStringLiteral("var want = document.createElement('p'); want.id = 'p'; want.innerHTML = '%1';"
+                               "want.isEqualNode(document.getElementById('p'))")
+                    .arg(markup))
+                .toBool());
+}
+
 // The page's scripts share the document with the program, not its variables.
 void DocumentTest::pageScriptsCannotReachTheProgramsObjects() {
     QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
@@ -612,6 +759,27 @@ void DocumentTest::pageScriptsCannotReachTheProgramsObjects() {
     QCOMPARE(doc.FindSpan("¥99"), 2);
     QCOMPARE(doc.GetTitle(), QStringLiteral("店铺页面"));
     QCOMPARE(BrowserDocument::GetElementId(byId("t1")), QStringLiteral("t1"));
+}
+
+void DocumentTest::documentsHaveTheBridgeFromTheStart_data() {
+    QTest::addColumn<bool>("programsPage");
+    QTest::newRow("the program's page") << true;
+    QTest::newRow("another page, once the program has reached it") << false;
+}
+
+void DocumentTest::documentsHaveTheBridgeFromTheStart() {
+    QFETCH(bool, programsPage);
+    QWebEngineView shown;
+    QWebEnginePage* own = programsPage ? new DocumentPage(&shown) : new QWebEnginePage(&shown);
+    shown.setPage(own);
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/editing.html")))));
+    if (!programsPage) QCOMPARE(BrowserDomObject::documentOf(own).text("title"), QStringLiteral("编辑"));
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/elements.html")))));
+    QVariant type;
+    own->runJavaScript(QStringLiteral("typeof __vantreloBridge"), QWebEngineScript::ApplicationWorld,
+                       [&type](const QVariant& v) { type = v; });
+    QTRY_VERIFY(type.isValid());
+    QCOMPARE(type.toString(), QStringLiteral("function"));
 }
 
 // A page busy in a long script makes an operation give up once, not once per element.
@@ -626,11 +794,57 @@ void DocumentTest::busyPageMakesAnOperationWaitOnce() {
     clock.start();
     QCOMPARE(doc.FindButton("none"), 0);  // 2 buttons of 3 properties each
     QCOMPARE(doc.GetButtonId(1), QString());
-    doc.WriteDocument("<p>never</p>");
     QVERIFY2(clock.elapsed() < 800, qPrintable(QString::number(clock.elapsed())));
     // Once the page answers again, so does the document.
     QTRY_COMPARE_WITH_TIMEOUT(doc.FindButton("go"), 2, 5000);
     QCOMPARE(doc.GetButtonId(1), QStringLiteral("b1"));
+}
+
+// Writes need no answer: they go at once and are done when the page is free again.
+void DocumentTest::writesToABusyPageHappenWhenItIsFree() {
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    const int limit = BrowserDomObject::callTimeoutMs();
+    BrowserDomObject::setCallTimeoutMs(300);
+    const auto restore = qScopeGuard([limit] { BrowserDomObject::setCallTimeoutMs(limit); });
+    evaluate("setTimeout(function () { var end = Date.now() + 1500; while (Date.now() < end); }, 50)");
+    QTest::qWait(150);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(doc.SetTableBgColor(1, "#00FF00"));
+    doc.SetTextInputValue(1, "后来");
+    doc.ClickDiv(2);
+    QVERIFY2(clock.elapsed() < limit, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(doc.GetTableBgColor(1), QStringLiteral("#00FF00"), 5000);
+    QCOMPARE(doc.GetTextInputValue(1), QStringLiteral("后来"));
+    QCOMPARE(evaluate("document.getElementById('d2').getAttribute('data-clicked')").toString(),
+             QStringLiteral("yes"));
+
+    evaluate("setTimeout(function () { var end = Date.now() + 1500; while (Date.now() < end); }, 50)");
+    QTest::qWait(150);
+    doc.GetTitle();  // the page is known busy
+    doc.WriteDocument("<p id=\"later\">后写</p>");
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate("document.body.innerText").toString(), QStringLiteral("后写"), 5000);
+}
+
+// A page stuck in a script that never ends, then shown another site: the new page reads.
+void DocumentTest::pageThatNavigatesAwayFromALoopIsReadAgain() {
+    const int limit = BrowserDomObject::callTimeoutMs();
+    BrowserDomObject::setCallTimeoutMs(300);
+    const auto restore = qScopeGuard([limit] { BrowserDomObject::setCallTimeoutMs(limit); });
+    QWebEngineView shown;
+    auto* own = new DocumentPage(&shown);
+    shown.setPage(own);
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/editing.html")))));
+    BrowserDocument bound;
+    bound.SetDocument(BrowserDomObject::documentOf(own));
+    own->runJavaScript(QStringLiteral("while (true) {}"));
+    QCOMPARE(bound.GetTitle(), QString());  // the page does not answer
+    const QString elsewhere =
+        server.url(QStringLiteral("/tools/document/elements.html")).replace("127.0.0.1", "localhost");
+    QVERIFY(loadInto(shown, QUrl(elsewhere)));
+    bound.SetDocument(BrowserDomObject::documentOf(own));
+    QCOMPARE(bound.GetTitle(), QStringLiteral("店铺页面"));
+    QCOMPARE(bound.GetDivId(2), QStringLiteral("d2"));
 }
 
 void DocumentTest::documentCommands() {
@@ -666,13 +880,60 @@ void DocumentTest::scriptsAndDialogs() {
     doc.SuppressScriptDialogs();
     doc.ExecScript("alert('hidden'); window.answer = confirm('?'); window.typed = prompt('?')", 1);
     QCOMPARE(page->dialogs, 1);
-    QCOMPARE(evaluate("String(window.answer)").toString(), QStringLiteral("undefined"));
+    QCOMPARE(evaluate("String(window.answer)").toString(), QStringLiteral("false"));
     // The page's own handlers call the suppressed ones too.
     doc.ExecScript(
         "document.getElementById('box').onclick = function () { alert('click'); this.title = 'ok'; }", 1);
     doc.FireElementEvent(byId("box"), "onclick");
     QCOMPARE(page->dialogs, 1);
     QCOMPARE(evaluate("document.getElementById('box').title").toString(), QStringLiteral("ok"));
+}
+
+void DocumentTest::suppressedDialogsStayShutWhateverThePageDoes_data() {
+    QTest::addColumn<bool>("programsPage");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("pageScript");
+    QTest::newRow("plain page") << true << ""
+                                << "";
+    QTest::newRow("plain page of another page class") << false << ""
+                                                      << "";
+    QTest::newRow("page replaces eval") << true << ""
+                                        << "window.eval = function () {};";
+    QTest::newRow("page locks the dialogs")
+        << true << ""
+        << "['alert', 'confirm', 'prompt'].forEach(n => Object.defineProperty(window, n, "
+           "{value: window[n], writable: false, configurable: false}));";
+    QTest::newRow("content policy forbids inline script")
+        << true << "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'\">"
+        << "";
+}
+
+void DocumentTest::suppressedDialogsStayShutWhateverThePageDoes() {
+    QFETCH(bool, programsPage);
+    QFETCH(QString, head);
+    QFETCH(QString, pageScript);
+    server.serve(QStringLiteral("/tools/document/dialogs.html"),
+                 QStringLiteral("<!DOCTYPE html><html><head>%1<title>框</title></head><body>框</body></html>")
+                     .arg(head)
+                     .toUtf8());
+    QWebEngineView shown;
+    QWebEnginePage* own = programsPage ? static_cast<QWebEnginePage*>(new CountingPage(&shown))
+                                       : new ForeignCountingPage(&shown);
+    shown.setPage(own);
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/dialogs.html")))));
+    const auto inPage = [own](const QString& script) {
+        auto done = std::make_shared<bool>(false);
+        own->runJavaScript(script, [done](const QVariant&) { *done = true; });
+        return QTest::qWaitFor([done] { return *done; }, 5000);
+    };
+    QVERIFY(inPage(pageScript));
+    BrowserDocument bound;
+    bound.SetDocument(BrowserDomObject::documentOf(own));
+    bound.SuppressScriptDialogs();
+    QVERIFY(inPage(QStringLiteral("alert('a'); confirm('b'); prompt('c');")));
+    QCOMPARE(programsPage ? static_cast<CountingPage*>(own)->dialogs
+                          : static_cast<ForeignCountingPage*>(own)->dialogs,
+             0);
 }
 
 void DocumentTest::documentProperties() {

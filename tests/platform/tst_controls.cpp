@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 #include "TestEnvironment.h"
 #include "TestMain.h"
+#include "platform/controls/CodeBox.h"
 #include "platform/controls/ColorSelector.h"
 #include "shell/Skins.h"
 #include "shell/WindowIds.h"
@@ -39,6 +41,8 @@ private slots:
     void swatchCaptionIsReadable();
     void overlayGroupCoversWhatIsBelow_data();
     void overlayGroupCoversWhatIsBelow();
+    void codeBoxKeepsTheTextTheUserEdited_data();
+    void codeBoxKeepsTheTextTheUserEdited();
 
 private:
     TestEnvironment env;
@@ -145,6 +149,71 @@ void ControlsTest::overlayGroupCoversWhatIsBelow() {
     const QImage alone = w->grab(area).toImage();
     for (QWidget* sibling : covered) sibling->show();
     QVERIFY(over == alone);
+}
+
+void ControlsTest::codeBoxKeepsTheTextTheUserEdited_data() {
+    QTest::addColumn<QString>("before");  // as the program wrote it
+    QTest::addColumn<int>("at");          // where the cursor goes; -1: the end
+    QTest::addColumn<QString>("edit");    // "type", "paste", "paste all" or "backspace"
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("after");
+    auto row = [](const char* name, const QString& before, int at, const char* edit, const QString& input,
+                  const QString& after) {
+        QTest::newRow(name) << before << at << QString::fromLatin1(edit) << input << after;
+    };
+    const QString nbsp(QChar(0x00A0)), ls(QChar::LineSeparator);
+    row("no-break space typed", "a", -1, "type", nbsp + "b", "a" + nbsp + "b");
+    row("no-break space pasted", "a", -1, "paste", nbsp + "b", "a" + nbsp + "b");
+    row("U+2028 pasted", "a", -1, "paste", "b" + ls + "c", "ab" + ls + "c");
+    row("CR LF pasted", "a", -1, "paste", "b\r\nc", "ab\r\nc");
+    row("lone CR pasted: a line break", "a", -1, "paste", "b\rc", "ab\r\nc");
+    row("lone LF pasted: a line break", "a", -1, "paste", "b\nc", "ab\r\nc");
+    row("pasted over everything", "x\ry", 0, "paste all", nbsp + "p", nbsp + "p");
+    row("typed after a no-break space", "x" + nbsp + "y", -1, "type", "z", "x" + nbsp + "yz");
+    row("typed after a lone CR", "x\ry", -1, "type", "z", "x\ryz");
+    row("typed after U+2028", "x" + ls + "y", -1, "type", "z", "x" + ls + "yz");
+    row("typed after CR LF and a lone LF", "a\r\nb\nc", -1, "type", "z", "a\r\nb\ncz");
+    row("typed before line ends of every kind", "a\rb\r\nc\nd", 0, "type", "z", "za\rb\r\nc\nd");
+    row("typed between line ends", "a\rb\r\nc\nd", 4, "type", "z", "a\rb\r\nzc\nd");
+    row("deleted behind a CR LF", "a\r\nbc\rd", 4, "backspace", "", "a\r\nb\rd");
+    // The box still shows two line breaks, so the text keeps two.
+    row("deleted between a lone CR and a lone LF", "a\rX\nb", 3, "backspace", "", "a\r\r\nb");
+}
+
+// Whatever the user left alone comes back as the program wrote it, and so does what the
+// user typed or pasted, but for the line breaks, which are CR LF.
+void ControlsTest::codeBoxKeepsTheTextTheUserEdited() {
+    QFETCH(QString, before);
+    QFETCH(int, at);
+    QFETCH(QString, edit);
+    QFETCH(QString, input);
+    QFETCH(QString, after);
+    CodeBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(before);
+    QTextCursor cursor = box.textCursor();
+    if (at < 0)
+        cursor.movePosition(QTextCursor::End);
+    else
+        cursor.setPosition(at);
+    box.setTextCursor(cursor);
+    if (edit == QLatin1String("type")) {
+        QTest::keyClicks(&box, input);
+    } else if (edit == QLatin1String("backspace")) {
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    } else {
+        if (edit == QLatin1String("paste all")) box.selectAll();
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(box.text(), after);
+    box.appendText(QStringLiteral("!"));
+    QCOMPARE(box.text(), after + QStringLiteral("!"));
+    // Typing on goes on from the same text.
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, QStringLiteral("?"));
+    QCOMPARE(box.text(), after + QStringLiteral("!?"));
 }
 
 VANTRELO_TEST_MAIN(ControlsTest)

@@ -316,15 +316,12 @@ void ProductBlockModuleGenerator::showSampleColors() {
     text(ui->透明标签1, BoxText::get(ui->编辑框12));
     text(ui->透明标签2, BoxText::get(ui->编辑框19));
     text(ui->透明标签3, BoxText::get(ui->编辑框25));
-    const std::pair<ColorSelector*, QWidget*> selectors[] = {
+    const std::pair<ColorSelector*, QLineEdit*> selectors[] = {
         {ui->颜色选择器1, ui->编辑框2},  {ui->颜色选择器2, ui->编辑框5},  {ui->颜色选择器3, ui->编辑框9},
         {ui->颜色选择器4, ui->编辑框15}, {ui->颜色选择器5, ui->编辑框12}, {ui->颜色选择器6, ui->编辑框19},
         {ui->颜色选择器7, ui->编辑框21}, {ui->颜色选择器8, ui->编辑框25},
     };
-    for (const auto& [selector, box] : selectors) {
-        const QColor c(BoxText::get(box));
-        selector->setColor(quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16);
-    }
+    for (const auto& [selector, box] : selectors) selector->showColorOf(box);
 }
 
 // The older scaling pair of 分组框10: of what it writes, only 编辑框10, 编辑框18 and 编辑框26

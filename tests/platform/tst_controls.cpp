@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -39,6 +40,8 @@ private slots:
 
     void swatchCaptionIsReadable_data();
     void swatchCaptionIsReadable();
+    void colorSelectorShowsItsBoxColor_data();
+    void colorSelectorShowsItsBoxColor();
     void overlayGroupCoversWhatIsBelow_data();
     void overlayGroupCoversWhatIsBelow();
     void codeBoxKeepsTheTextTheUserEdited_data();
@@ -81,6 +84,50 @@ void ControlsTest::swatchCaptionIsReadable() {
         for (int x = 3; x < shot.width() - 3; ++x)
             best = std::max(best, contrast(shot.pixelColor(x, y), swatch));
     QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+}
+
+void ControlsTest::colorSelectorShowsItsBoxColor_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* id :
+         {WindowId::FullScreenCarouselGenerator, WindowId::SinglePosterGenerator,
+          WindowId::NavBarColorCssGenerator, WindowId::NavBarPictureCssGenerator,
+          WindowId::ProductBlockModuleGenerator, WindowId::LeftRightCarouselGenerator,
+          WindowId::FiveItemShowcaseGenerator, WindowId::FlipRowGenerator,
+          WindowId::FiveGroupCompareGenerator, WindowId::HoverEnlargeGenerator, WindowId::ScrollBarGenerator,
+          WindowId::ServiceBar950Generator, WindowId::ServiceBar950Generator2, WindowId::FooterGenerator2,
+          WindowId::FooterGenerator3, WindowId::FooterGenerator4, WindowId::FooterGenerator5})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
+// Every selector of these windows fills one box; its swatch shows that box's colour when
+// the window opens and whenever the box changes, and choosing still writes the box.
+void ControlsTest::colorSelectorShowsItsBoxColor() {
+    QFETCH(QString, window);
+    QWidget* w = openWindow(window);
+    QVERIFY(w);
+    const QList<ColorSelector*> selectors = w->findChildren<ColorSelector*>();
+    QVERIFY(!selectors.isEmpty());
+    QHash<ColorSelector*, quint32> shownAtStart;
+    for (ColorSelector* selector : selectors) shownAtStart[selector] = selector->color();
+    const QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
+    for (ColorSelector* selector : selectors) {
+        const QString name = selector->objectName();
+        QHash<QLineEdit*, QString> before;
+        for (QLineEdit* box : boxes) before[box] = box->text();
+        selector->choose(0x563412);
+        QList<QLineEdit*> filled;
+        for (QLineEdit* box : boxes)
+            if (box->text() != before[box]) filled << box;
+        QVERIFY2(filled.size() == 1, qPrintable(name));
+        QLineEdit* box = filled.first();
+        const bool hash = box->text().startsWith(u'#');
+        QCOMPARE(box->text(), QLatin1String(hash ? "#123456" : "123456"));
+
+        if (const auto start = ColorSelector::colorNamedBy(before[box]))
+            QVERIFY2(shownAtStart[selector] == *start, qPrintable(name + " at the start: " + before[box]));
+        box->setText(QLatin1String(hash ? "#0A0B0C" : "0A0B0C"));
+        QVERIFY2(selector->color() == 0x0C0B0A, qPrintable(name));
+    }
 }
 
 void ControlsTest::overlayGroupCoversWhatIsBelow_data() {

@@ -46,12 +46,14 @@ ProductBlockModuleGenerator::ProductBlockModuleGenerator(QWidget* parent)
     QTreeWidget* list = ui->超级列表框1;
     list->header()->setMinimumSectionSize(0);
     list->header()->setStretchLastSection(false);
-    list->setColumnWidth(TitleColumn, 40);
+    // The title takes the list's whole width, cut short with "…" and whole in its tooltip;
+    // the other columns only hold data.
+    list->header()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
     for (int c = PriceColumn; c <= LinkColumn; ++c) list->setColumnWidth(c, 0);
-    // Rows the extractor writes straight into the list get their check box too.
+    // Rows the extractor writes straight into the list get their check box and tooltip too.
     connect(list->model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent, int first, int last) {
-                if (!parent.isValid()) makeRowsCheckable(first, last);
+                if (!parent.isValid()) setUpRows(first, last);
             });
     showSampleColors();
 
@@ -106,10 +108,12 @@ int ProductBlockModuleGenerator::appendProduct(const ProductRow& row) {
     return ui->超级列表框1->topLevelItemCount() - 1;
 }
 
-void ProductBlockModuleGenerator::makeRowsCheckable(int first, int last) {
+void ProductBlockModuleGenerator::setUpRows(int first, int last) {
     for (int i = first; i <= last; ++i) {
         QTreeWidgetItem* item = ui->超级列表框1->topLevelItem(i);
-        if (!item || item->data(TitleColumn, Qt::CheckStateRole).isValid()) continue;
+        if (!item) continue;
+        item->setToolTip(TitleColumn, item->text(TitleColumn));
+        if (item->data(TitleColumn, Qt::CheckStateRole).isValid()) continue;
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(TitleColumn, Qt::Unchecked);
     }

@@ -1,15 +1,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
+#include <QTreeWidget>
 #include <cmath>
 
 #include "TestEnvironment.h"
 #include "TestMain.h"
+#include "generators/products/ProductExtraction.h"
 #include "platform/controls/CodeBox.h"
 #include "platform/controls/ColorSelector.h"
 #include "shell/Skins.h"
@@ -20,6 +26,29 @@ namespace {
 double luminance(QColor c) {
     auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+bool captionFits(const QString& caption, const QFont& font, const QRect& room) {
+    QTextLayout layout(QString(caption).replace(u'\n', QChar::LineSeparator), font);
+    bool narrowEnough = true;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1e5);  // only the breaks of the caption itself
+        line.setPosition({0, height});
+        height += line.height();
+        narrowEnough = narrowEnough && line.naturalTextWidth() <= room.width();
+    }
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            ink |= run.rawFont().boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    const qreal top = room.top() + (room.height() - height) / 2;
+    return narrowEnough && top + ink.top() >= room.top() && top + ink.bottom() <= room.top() + room.height();
 }
 
 double contrast(QColor a, QColor b) {
@@ -38,12 +67,16 @@ private slots:
     void cleanupTestCase();
     void cleanup() { env.reset(); }
 
+    void buttonCaptionsFit_data();
+    void buttonCaptionsFit();
+
     void swatchCaptionIsReadable_data();
     void swatchCaptionIsReadable();
     void colorSelectorShowsItsBoxColor_data();
     void colorSelectorShowsItsBoxColor();
     void overlayGroupCoversWhatIsBelow_data();
     void overlayGroupCoversWhatIsBelow();
+    void productListShowsTitles();
     void codeBoxKeepsTheTextTheUserEdited_data();
     void codeBoxKeepsTheTextTheUserEdited();
 
@@ -58,6 +91,38 @@ void ControlsTest::initTestCase() {
 }
 
 void ControlsTest::cleanupTestCase() { qApp->setStyleSheet(QString()); }
+
+void ControlsTest::buttonCaptionsFit_data() {
+    QTest::addColumn<Skin>("skin");
+    QTest::newRow("main skin") << Skin::Main;
+    QTest::newRow("fetcher skin") << Skin::Fetcher;
+}
+
+// Every caption of every window fits the room that the skin's style leaves inside its
+// button, as the style lays it out: each line's width, and the strokes from the top of the
+// first line to the bottom of the last, in the middle of the room.
+void ControlsTest::buttonCaptionsFit() {
+    QFETCH(Skin, skin);
+    QVERIFY(ApplyWindowSkin(skin) != 0);
+    QStringList cut;
+    for (const QString& id : WindowRegistry::ids()) {
+        QWidget* w = openWindow(id);
+        QVERIFY2(w, qPrintable(id));
+        ApplyWindowSkin(skin);  // a few windows put on a skin of their own when they open
+        for (QPushButton* button : w->findChildren<QPushButton*>()) {
+            if (button->text().isEmpty()) continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            if (!captionFits(button->text(), button->font(), room)) cut << id + " " + button->objectName();
+        }
+        env.reset();
+    }
+    ApplyWindowSkin(Skin::Main);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+}
 
 void ControlsTest::swatchCaptionIsReadable_data() {
     QTest::addColumn<quint32>("color");
@@ -196,6 +261,24 @@ void ControlsTest::overlayGroupCoversWhatIsBelow() {
     const QImage alone = w->grab(area).toImage();
     for (QWidget* sibling : covered) sibling->show();
     QVERIFY(over == alone);
+}
+
+// The product block's list: the title takes the list's width, and a title too long for
+// it is whole in the tooltip.
+void ControlsTest::productListShowsTitles() {
+    QWidget* w = openWindow(WindowId::ProductBlockModuleGenerator);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* list = control<QTreeWidget>(w, QStringLiteral("超级列表框1"));
+    QVERIFY(list);
+    const QString title = QStringLiteral("2014夏季新款男士纯棉短袖T恤圆领宽松大码休闲上衣");
+    ProductExtraction::appendReportRow(
+        list, {title, "59.00", "http://img.example/1.jpg", "http://item.example/?id=1"}, true);
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    QCOMPARE(row->text(0), title);
+    QCOMPARE(row->checkState(0), Qt::Unchecked);
+    QCOMPARE(row->toolTip(0), title);
+    QCOMPARE(list->visualItemRect(row).width(), list->viewport()->width());
+    QVERIFY(list->columnWidth(0) >= list->viewport()->width());
 }
 
 void ControlsTest::codeBoxKeepsTheTextTheUserEdited_data() {

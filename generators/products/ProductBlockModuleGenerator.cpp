@@ -308,7 +308,7 @@ void ProductBlockModuleGenerator::chooseColor(QWidget* box, quint32 color, QWidg
         sample->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
 }
 
-// The sample product and the selectors start in the colours of the boxes.
+// The sample product starts in the colours of the boxes; the selectors show them from now on.
 void ProductBlockModuleGenerator::showSampleColors() {
     ui->画板1->setBackgroundColor(QColor(BoxText::get(ui->编辑框2)));
     ui->画板10->setBackgroundColor(QColor(BoxText::get(ui->编辑框9)));

@@ -17,6 +17,12 @@ bool WindowRegistry::add(const QString& id, Maker maker) {
 
 bool WindowRegistry::knows(const QString& id) const { return makers().contains(id); }
 
+QStringList WindowRegistry::ids() {
+    QStringList all = makers().keys();
+    all.sort();
+    return all;
+}
+
 QWidget* WindowRegistry::open(const QString& id, Options options) {
     emit requested(id, options);
     if (QWidget* w = find(id)) {

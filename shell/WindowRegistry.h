@@ -30,6 +30,8 @@ public:
     static bool add(const QString& id, Maker maker);
 
     bool knows(const QString& id) const;
+    // Every id that a window registered, sorted.
+    static QStringList ids();
     QWidget* open(const QString& id, Options options = {});
     QWidget* find(const QString& id) const;
     bool isOpen(const QString& id) const { return find(id) != nullptr; }

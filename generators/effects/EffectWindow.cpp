@@ -5,18 +5,12 @@
 #include "common/FragmentAssembly.h"
 #include "common/Fragments.h"
 #include "common/TextRoutines.h"
-#include "platform/controls/ColorSelector.h"
 
 EffectWindow::EffectWindow(QWidget* parent) : QWidget(parent) {}
 
 EffectWindow::~EffectWindow() = default;
 
 void EffectWindow::loadWindowFragments() { loadFragments(this); }
-
-void EffectWindow::pairColor(ColorSelector* selector, QWidget* box) {
-    connect(selector, &ColorSelector::colorChosen, box,
-            [box](quint32 color) { BoxText::set(box, ColorToWebHex(color)); });
-}
 
 void EffectWindow::GenerateFragmentCode() { assembleFragments(outputBox(), modulePieces(), message()); }
 

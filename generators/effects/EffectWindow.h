@@ -6,10 +6,7 @@
 
 #include "common/Piece.h"
 
-class ColorSelector;
-
-// What the effect-module windows share: fragments loaded into their hidden boxes, the
-// colour selector that writes web colour text into the box beside it, and the
+// What the effect-module windows share: fragments loaded into their hidden boxes and the
 // fragment-assembly generate and clear steps, driven by each window's recipe.
 class EffectWindow : public QWidget {
     Q_OBJECT
@@ -24,8 +21,6 @@ protected:
 
     // Call after setupUi: fills the fragment boxes from the window's resources.
     void loadWindowFragments();
-    // The selector's choice becomes ColorToWebHex text in the box.
-    void pairColor(ColorSelector* selector, QWidget* box);
 
     // The module, in order; boxes are read when the module is generated.
     virtual QList<Piece> modulePieces() const { return {}; }

@@ -22,6 +22,7 @@ FiveGroupCompareGenerator::FiveGroupCompareGenerator(QWidget* parent)
     connect(ui->按钮2, &QPushButton::clicked, this, &FiveGroupCompareGenerator::ClearFragmentInputs);
     connect(ui->颜色选择器1, &ColorSelector::colorChosen, this,
             &FiveGroupCompareGenerator::PickTitleColorHex);
+    ui->颜色选择器1->showColorOf(ui->编辑框48);
     connect(ui->按钮3, &QPushButton::clicked, this, &FiveGroupCompareGenerator::OpenScreenshotTool);
 }
 

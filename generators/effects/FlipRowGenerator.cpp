@@ -1,5 +1,6 @@
 #include "FlipRowGenerator.h"
 
+#include "common/ColorBox.h"
 #include "shell/WindowRegistry.h"
 #include "shell/hubs/PreviewArt.h"
 #include "ui_FlipRowGenerator.h"
@@ -13,10 +14,10 @@ FlipRowGenerator::FlipRowGenerator(QWidget* parent)
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &FlipRowGenerator::GenerateFragmentCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &FlipRowGenerator::ClearFragmentInputs);
-    pairColor(ui->颜色选择器1, ui->背景颜色);
-    pairColor(ui->颜色选择器2, ui->编辑框50);
-    pairColor(ui->颜色选择器3, ui->右侧字颜色);
-    pairColor(ui->颜色选择器4, ui->左侧字颜色);
+    tieColorToBox(ui->颜色选择器1, ui->背景颜色);
+    tieColorToBox(ui->颜色选择器2, ui->编辑框50);
+    tieColorToBox(ui->颜色选择器3, ui->右侧字颜色);
+    tieColorToBox(ui->颜色选择器4, ui->左侧字颜色);
 }
 
 FlipRowGenerator::~FlipRowGenerator() = default;

@@ -1,5 +1,6 @@
 #include "FooterGenerator3.h"
 
+#include "common/ColorBox.h"
 #include "shell/WindowRegistry.h"
 #include "shell/hubs/PreviewArt.h"
 #include "ui_FooterGenerator3.h"
@@ -11,7 +12,7 @@ FooterGenerator3::FooterGenerator3(QWidget* parent)
     ui->setupUi(this);
     HubArt::showPreview(ui->图片框1, HubArt::Preview::FooterServiceCentre);
     loadWindowFragments();
-    pairColor(ui->颜色选择器1, ui->编辑框4);
+    tieColorToBox(ui->颜色选择器1, ui->编辑框4);
     connect(ui->按钮1, &QPushButton::clicked, this, &FooterGenerator3::GenerateFooterCode);
 }
 

@@ -1,5 +1,6 @@
 #include "FooterGenerator4.h"
 
+#include "common/ColorBox.h"
 #include "shell/WindowRegistry.h"
 #include "shell/hubs/PreviewArt.h"
 #include "ui_FooterGenerator4.h"
@@ -11,10 +12,10 @@ FooterGenerator4::FooterGenerator4(QWidget* parent)
     ui->setupUi(this);
     HubArt::showPreview(ui->图片框1, HubArt::Preview::FooterIconRow);
     loadWindowFragments();
-    pairColor(ui->颜色选择器1, ui->编辑框4);
-    pairColor(ui->颜色选择器2, ui->编辑框7);
-    pairColor(ui->颜色选择器3, ui->编辑框8);
-    pairColor(ui->颜色选择器4, ui->编辑框10);
+    tieColorToBox(ui->颜色选择器1, ui->编辑框4);
+    tieColorToBox(ui->颜色选择器2, ui->编辑框7);
+    tieColorToBox(ui->颜色选择器3, ui->编辑框8);
+    tieColorToBox(ui->颜色选择器4, ui->编辑框10);
     connect(ui->按钮1, &QPushButton::clicked, this, &FooterGenerator4::GenerateFooterCode);
 }
 

@@ -1,5 +1,6 @@
 #include "FooterGenerator5.h"
 
+#include "common/ColorBox.h"
 #include "shell/WindowRegistry.h"
 #include "shell/hubs/PreviewArt.h"
 #include "ui_FooterGenerator5.h"
@@ -11,11 +12,11 @@ FooterGenerator5::FooterGenerator5(QWidget* parent)
     ui->setupUi(this);
     HubArt::showPreview(ui->图片框1, HubArt::Preview::FooterStarBar);
     loadWindowFragments();
-    pairColor(ui->颜色选择器1, ui->编辑框8);
-    pairColor(ui->颜色选择器2, ui->编辑框9);
-    pairColor(ui->颜色选择器4, ui->编辑框10);
-    pairColor(ui->颜色选择器5, ui->编辑框12);
-    pairColor(ui->颜色选择器6, ui->编辑框13);
+    tieColorToBox(ui->颜色选择器1, ui->编辑框8);
+    tieColorToBox(ui->颜色选择器2, ui->编辑框9);
+    tieColorToBox(ui->颜色选择器4, ui->编辑框10);
+    tieColorToBox(ui->颜色选择器5, ui->编辑框12);
+    tieColorToBox(ui->颜色选择器6, ui->编辑框13);
     connect(ui->按钮1, &QPushButton::clicked, this, &FooterGenerator5::GenerateFooterCode);
 }
 

@@ -1,5 +1,6 @@
 #include "HoverEnlargeGenerator.h"
 
+#include "common/ColorBox.h"
 #include "shell/WindowRegistry.h"
 #include "shell/hubs/PreviewArt.h"
 #include "ui_HoverEnlargeGenerator.h"
@@ -13,7 +14,7 @@ HoverEnlargeGenerator::HoverEnlargeGenerator(QWidget* parent)
     loadWindowFragments();
     connect(ui->按钮1, &QPushButton::clicked, this, &HoverEnlargeGenerator::GenerateFragmentCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &HoverEnlargeGenerator::ClearFragmentInputs);
-    pairColor(ui->颜色选择器1, ui->背景图颜色);
+    tieColorToBox(ui->颜色选择器1, ui->背景图颜色);
 }
 
 HoverEnlargeGenerator::~HoverEnlargeGenerator() = default;

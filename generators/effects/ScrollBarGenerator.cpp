@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include "common/ColorBox.h"
 #include "common/BoxText.h"
 #include "common/FragmentAssembly.h"
 #include "platform/Clipboard.h"
@@ -38,7 +39,7 @@ ScrollBarGenerator::ScrollBarGenerator(QWidget* parent)
             &ScrollBarGenerator::RestoreMarqueePicture);
     connect(ui->添加1, &QPushButton::clicked, this, &ScrollBarGenerator::ClearMarqueePictureInputs);
     connect(ui->按钮2, &QPushButton::clicked, this, &ScrollBarGenerator::ClearMarqueeAll);
-    pairColor(ui->颜色选择器1, ui->文字颜色);
+    tieColorToBox(ui->颜色选择器1, ui->文字颜色);
     connect(ui->按钮1, &QPushButton::clicked, this, &ScrollBarGenerator::GenerateMarqueeCode);
 }
 

@@ -1,5 +1,6 @@
 #include "ServiceBar950Generator.h"
 
+#include "common/ColorBox.h"
 #include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"
 #include "shell/hubs/PreviewArt.h"
@@ -15,9 +16,9 @@ ServiceBar950Generator::ServiceBar950Generator(QWidget* parent)
     ui->客服中心图片->setText(Addresses::of(QStringLiteral("effects.serviceCentrePicture")));
     connect(ui->按钮1, &QPushButton::clicked, this, &ServiceBar950Generator::GenerateFragmentCode);
     connect(ui->按钮2, &QPushButton::clicked, this, &ServiceBar950Generator::ClearFragmentInputs);
-    pairColor(ui->颜色选择器1, ui->公告条颜色);
-    pairColor(ui->颜色选择器2, ui->公告条文字颜色);
-    pairColor(ui->颜色选择器3, ui->客服背景颜色);
+    tieColorToBox(ui->颜色选择器1, ui->公告条颜色);
+    tieColorToBox(ui->颜色选择器2, ui->公告条文字颜色);
+    tieColorToBox(ui->颜色选择器3, ui->客服背景颜色);
 }
 
 ServiceBar950Generator::~ServiceBar950Generator() = default;

@@ -1,5 +1,6 @@
 #include "ServiceBar950Generator2.h"
 
+#include "common/ColorBox.h"
 #include "shell/WindowRegistry.h"
 #include "shell/hubs/PreviewArt.h"
 #include "ui_ServiceBar950Generator2.h"
@@ -11,14 +12,14 @@ ServiceBar950Generator2::ServiceBar950Generator2(QWidget* parent)
     ui->setupUi(this);
     HubArt::showPreview(ui->图片框1, HubArt::Preview::ServiceCentre);
     loadWindowFragments();
-    pairColor(ui->颜色选择器1, ui->客服总边框颜色);
-    pairColor(ui->颜色选择器2, ui->客服中心背景颜色);
-    pairColor(ui->颜色选择器3, ui->客服中心右侧背景颜色);
-    pairColor(ui->颜色选择器4, ui->客服中心文字颜色);
-    pairColor(ui->颜色选择器5, ui->客服中心右侧边框颜色);
-    pairColor(ui->颜色选择器6, ui->收藏本店背景颜色);
-    pairColor(ui->颜色选择器7, ui->收藏本店文字颜色);
-    pairColor(ui->颜色选择器8, ui->背景颜色);
+    tieColorToBox(ui->颜色选择器1, ui->客服总边框颜色);
+    tieColorToBox(ui->颜色选择器2, ui->客服中心背景颜色);
+    tieColorToBox(ui->颜色选择器3, ui->客服中心右侧背景颜色);
+    tieColorToBox(ui->颜色选择器4, ui->客服中心文字颜色);
+    tieColorToBox(ui->颜色选择器5, ui->客服中心右侧边框颜色);
+    tieColorToBox(ui->颜色选择器6, ui->收藏本店背景颜色);
+    tieColorToBox(ui->颜色选择器7, ui->收藏本店文字颜色);
+    tieColorToBox(ui->颜色选择器8, ui->背景颜色);
     connect(ui->按钮1, &QPushButton::clicked, this, &ServiceBar950Generator2::GenerateWrittenModule);
 }
 

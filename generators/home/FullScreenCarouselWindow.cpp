@@ -1,6 +1,7 @@
 #include "generators/home/FullScreenCarouselWindow.h"
 
 #include "common/BoxText.h"
+#include "common/ColorBox.h"
 #include "common/Fragments.h"
 #include "common/Piece.h"
 #include "common/TextRoutines.h"
@@ -51,8 +52,7 @@ void FullScreenCarouselWindow::wire() {
     connect(f.组合框2, &QComboBox::activated, this, &FullScreenCarouselWindow::SelectEasing);
     connect(f.小图宽, &QLineEdit::textChanged, this, &FullScreenCarouselWindow::KeepThumbnailAspect);
     connect(f.大图宽, &QLineEdit::textChanged, this, &FullScreenCarouselWindow::KeepThumbnailAspect);
-    connect(f.颜色选择器1, &ColorSelector::colorChosen, this,
-            [this](quint32 c) { form->编辑框75->setText(ColorToWebHex(c)); });
+    tieColorToBox(f.颜色选择器1, f.编辑框75);
     connect(f.按钮4, &QPushButton::clicked, this, &FullScreenCarouselWindow::GenerateCarouselCode);
     connect(f.按钮5, &QPushButton::clicked, this, &FullScreenCarouselWindow::CopyCarouselCode);
     connect(f.生成时间1, &QPushButton::clicked, this, &FullScreenCarouselWindow::CountdownBlockBuilder);

@@ -23,17 +23,20 @@ NavBarColorCssGenerator::NavBarColorCssGenerator(QWidget* parent)
                     {ui->颜色选择器10, ui->鼠标移至下拉菜单背景图},
                     {ui->颜色选择器11, ui->二级下拉菜单背景图},
                     {ui->颜色选择器12, ui->鼠标移至二级下拉菜单背景图}});
-    connect(ui->颜色选择器5, &ColorSelector::colorChosen, this,
-            [this](quint32 c) { ui->画板1->setBackgroundColor(colorOf(c)); });
+    connect(ui->颜色选择器5, &ColorSelector::colorChosen, this, [this](quint32 c) {
+        m_chosenBar = c;
+        ui->画板1->setBackgroundColor(colorOf(c));
+    });
+    connect(ui->颜色选择器6, &ColorSelector::colorChosen, this, [this](quint32 c) { m_chosenHover = c; });
     connect(ui->画板1, &Canvas::pressed, this, [this] { PreviewNavHover(true); });
     ui->画板1->installEventFilter(this);  // the canvas reports presses only
-    ui->画板1->setBackgroundColor(colorOf(ui->颜色选择器5->color()));
+    ui->画板1->setBackgroundColor(colorOf(m_chosenBar));
 }
 
 NavBarColorCssGenerator::~NavBarColorCssGenerator() = default;
 
 void NavBarColorCssGenerator::PreviewNavHover(bool pressed) {
-    ui->画板1->setBackgroundColor(colorOf((pressed ? ui->颜色选择器6 : ui->颜色选择器5)->color()));
+    ui->画板1->setBackgroundColor(colorOf(pressed ? m_chosenHover : m_chosenBar));
 }
 
 bool NavBarColorCssGenerator::eventFilter(QObject* watched, QEvent* event) {

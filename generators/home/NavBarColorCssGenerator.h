@@ -16,10 +16,13 @@ public:
     ~NavBarColorCssGenerator() override;
 
 private slots:
-    // Pressed: the hover colour; released: the bar's colour (both as the selectors hold them).
+    // Pressed: the hover colour; released: the bar's colour (both as last chosen in the
+    // selectors: a colour typed into a box is not previewed, though its selector shows it).
     void PreviewNavHover(bool pressed);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     const std::unique_ptr<Ui::NavBarColorCssGenerator> ui;
+    quint32 m_chosenBar = 0;
+    quint32 m_chosenHover = 0;
 };

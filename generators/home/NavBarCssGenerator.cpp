@@ -1,6 +1,7 @@
 #include "generators/home/NavBarCssGenerator.h"
 
 #include "common/BoxText.h"
+#include "common/ColorBox.h"
 #include "common/FragmentAssembly.h"
 #include "common/Fragments.h"
 #include "common/TextRoutines.h"
@@ -35,9 +36,7 @@ void NavBarCssGenerator::wire(QWidget* output) {
 }
 
 void NavBarCssGenerator::pickColorsInto(std::initializer_list<std::pair<ColorSelector*, QLineEdit*>> picks) {
-    for (const auto& [selector, box] : picks)
-        connect(selector, &ColorSelector::colorChosen, box,
-                [box](quint32 c) { box->setText(ColorToWebHex(c)); });
+    for (const auto& [selector, box] : picks) tieColorToBox(selector, box);
 }
 
 void NavBarCssGenerator::GenerateNavCss() {

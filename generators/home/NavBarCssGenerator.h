@@ -23,7 +23,8 @@ protected:
     enum class Backgrounds { Pictures, Colours };
     NavBarCssGenerator(Backgrounds kind, QWidget* parent);
     void wire(QWidget* output);
-    // PickColorIntoBox: each selector writes the web hex of its chosen colour into its box.
+    // PickColorIntoBox: each selector writes the web hex of its chosen colour into its box and
+    // shows the box's colour.
     void pickColorsInto(std::initializer_list<std::pair<ColorSelector*, QLineEdit*>> picks);
 
     std::unique_ptr<NavBarForm> form;

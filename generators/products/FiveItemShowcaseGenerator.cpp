@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "common/BoxText.h"
+#include "common/ColorBox.h"
 #include "common/CodeOutput.h"
 #include "common/Fragments.h"
 #include "common/TemplateFill.h"
@@ -58,9 +59,7 @@ FiveItemShowcaseGenerator::FiveItemShowcaseGenerator(QWidget* parent)
         {ui->颜色选择器3, ui->模块背景颜色}, {ui->颜色选择器4, ui->宝贝标题颜色},
         {ui->颜色选择器5, ui->宝贝价格颜色},
     };
-    for (const auto& [selector, box] : selectors)
-        connect(selector, &ColorSelector::colorChosen, this,
-                [box](quint32 c) { BoxText::set(box, ColorToWebHex(c)); });
+    for (const auto& [selector, box] : selectors) tieColorToBox(selector, box);
 }
 
 FiveItemShowcaseGenerator::~FiveItemShowcaseGenerator() = default;

@@ -1,6 +1,7 @@
 #include "LeftRightCarouselGenerator.h"
 
 #include "common/BoxText.h"
+#include "common/ColorBox.h"
 #include "common/CodeOutput.h"
 #include "common/Fragments.h"
 #include "common/TemplateFill.h"
@@ -23,12 +24,6 @@ QStringList slotNames() {
     for (const char* side : {"左边", "右边"})
         for (int n = 1; n <= 4; ++n) names << QString::fromUtf8(side) + QStringLiteral("第%1个").arg(n);
     return names;
-}
-
-// Back from "#RRGGBB" to 0x00BBGGRR, so a selector starts on its box's colour.
-quint32 selectorValue(const QString& web) {
-    const QColor c(web);
-    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
 }
 }  // namespace
 
@@ -57,11 +52,7 @@ LeftRightCarouselGenerator::LeftRightCarouselGenerator(QWidget* parent)
         {ui->颜色选择器6, ui->价格单位_商品左右展示轮播2},
         {ui->颜色选择器7, ui->价格单位_商品左右展示轮播3},
     };
-    for (const auto& [selector, box] : selectors) {
-        connect(selector, &ColorSelector::colorChosen, this,
-                [box](quint32 c) { BoxText::set(box, ColorToWebHex(c)); });
-        selector->setColor(selectorValue(BoxText::get(box)));
-    }
+    for (const auto& [selector, box] : selectors) tieColorToBox(selector, box);
 
     connect(ui->按钮1, &QPushButton::clicked, this, &LeftRightCarouselGenerator::OpenColorPicker);
     connect(ui->按钮3, &QPushButton::clicked, this, &LeftRightCarouselGenerator::OpenProductExtractor);

@@ -46,12 +46,14 @@ ProductBlockModuleGenerator::ProductBlockModuleGenerator(QWidget* parent)
     QTreeWidget* list = ui->超级列表框1;
     list->header()->setMinimumSectionSize(0);
     list->header()->setStretchLastSection(false);
-    list->setColumnWidth(TitleColumn, 40);
+    // The title takes the list's whole width, cut short with "…" and whole in its tooltip;
+    // the other columns only hold data.
+    list->header()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
     for (int c = PriceColumn; c <= LinkColumn; ++c) list->setColumnWidth(c, 0);
-    // Rows the extractor writes straight into the list get their check box too.
+    // Rows the extractor writes straight into the list get their check box and tooltip too.
     connect(list->model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent, int first, int last) {
-                if (!parent.isValid()) makeRowsCheckable(first, last);
+                if (!parent.isValid()) setUpRows(first, last);
             });
     showSampleColors();
 
@@ -106,10 +108,12 @@ int ProductBlockModuleGenerator::appendProduct(const ProductRow& row) {
     return ui->超级列表框1->topLevelItemCount() - 1;
 }
 
-void ProductBlockModuleGenerator::makeRowsCheckable(int first, int last) {
+void ProductBlockModuleGenerator::setUpRows(int first, int last) {
     for (int i = first; i <= last; ++i) {
         QTreeWidgetItem* item = ui->超级列表框1->topLevelItem(i);
-        if (!item || item->data(TitleColumn, Qt::CheckStateRole).isValid()) continue;
+        if (!item) continue;
+        item->setToolTip(TitleColumn, item->text(TitleColumn));
+        if (item->data(TitleColumn, Qt::CheckStateRole).isValid()) continue;
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(TitleColumn, Qt::Unchecked);
     }
@@ -304,7 +308,7 @@ void ProductBlockModuleGenerator::chooseColor(QWidget* box, quint32 color, QWidg
         sample->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
 }
 
-// The sample product and the selectors start in the colours of the boxes.
+// The sample product starts in the colours of the boxes; the selectors show them from now on.
 void ProductBlockModuleGenerator::showSampleColors() {
     ui->画板1->setBackgroundColor(QColor(BoxText::get(ui->编辑框2)));
     ui->画板10->setBackgroundColor(QColor(BoxText::get(ui->编辑框9)));
@@ -316,15 +320,12 @@ void ProductBlockModuleGenerator::showSampleColors() {
     text(ui->透明标签1, BoxText::get(ui->编辑框12));
     text(ui->透明标签2, BoxText::get(ui->编辑框19));
     text(ui->透明标签3, BoxText::get(ui->编辑框25));
-    const std::pair<ColorSelector*, QWidget*> selectors[] = {
+    const std::pair<ColorSelector*, QLineEdit*> selectors[] = {
         {ui->颜色选择器1, ui->编辑框2},  {ui->颜色选择器2, ui->编辑框5},  {ui->颜色选择器3, ui->编辑框9},
         {ui->颜色选择器4, ui->编辑框15}, {ui->颜色选择器5, ui->编辑框12}, {ui->颜色选择器6, ui->编辑框19},
         {ui->颜色选择器7, ui->编辑框21}, {ui->颜色选择器8, ui->编辑框25},
     };
-    for (const auto& [selector, box] : selectors) {
-        const QColor c(BoxText::get(box));
-        selector->setColor(quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16);
-    }
+    for (const auto& [selector, box] : selectors) selector->showColorOf(box);
 }
 
 // The older scaling pair of 分组框10: of what it writes, only 编辑框10, 编辑框18 and 编辑框26

@@ -59,7 +59,7 @@ private:
     enum class Sample { Background, Text, None };
     void chooseColor(QWidget* box, quint32 color, QWidget* sample, Sample kind);
     void showSampleColors();
-    void makeRowsCheckable(int first, int last);
+    void setUpRows(int first, int last);
 
     const std::unique_ptr<Ui::ProductBlockModuleGenerator> ui;
     ItemLinkCodeBuilder m_linkCodes;

@@ -3,26 +3,56 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+// How many characters of the text make the one position of the document at `i`: a CR LF
+// is one paragraph break there; any other character, a lone CR or LF too, is one position.
+qsizetype lengthAt(const QString& text, qsizetype i) {
+    return text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n' ? 2 : 1;
+}
+}  // namespace
 
 CodeBox::CodeBox(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(document(), &QTextDocument::contentsChange, this, &CodeBox::takeEdit);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_setting) return;
-        m_userEdited = true;
-        m_stale = false;
-        emit textEdited();
+        if (!m_setting) emit textEdited();
     });
 }
 
-QString CodeBox::text() const {
-    if (!m_userEdited) return m_text;
-    QString t = toPlainText();
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return t;
+void CodeBox::takeEdit(int position, int removed, int added) {
+    if (m_setting) return;
+    QTextDocument* doc = document();
+    if (m_stale) {
+        // The document did not show the text, so what it shows now is all there is.
+        m_stale = false;
+        m_text = doc->toRawText().replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+        return;
+    }
+    qsizetype i = 0;
+    int at = 0;
+    const auto skipTo = [&](int target) {
+        for (; at < target && i < m_text.size(); ++at) i += lengthAt(m_text, i);
+    };
+    skipTo(position);
+    const qsizetype from = i;
+    skipTo(position + removed);
+    const qsizetype to = i;
+    // Line breaks come as paragraph separators, everything else as it stands.
+    QTextCursor edited(doc);
+    edited.setPosition(position);
+    edited.setPosition(std::min(position + added, doc->characterCount() - 1), QTextCursor::KeepAnchor);
+    const QString inserted = edited.selectedText().replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    m_text.replace(from, to - from, inserted);
+    // Taking out what stood between a lone CR and a lone LF must not make them one line end.
+    if (inserted.isEmpty() && from > 0 && from < m_text.size() && m_text.at(from - 1) == u'\r' &&
+        m_text.at(from) == u'\n')
+        m_text.insert(from, u'\r');
 }
 
 void CodeBox::setText(const QString& text) {
     m_text = text;
-    m_userEdited = false;
     if (!isVisible()) return writeUnseen();
     m_setting = true;
     m_stale = false;
@@ -31,10 +61,6 @@ void CodeBox::setText(const QString& text) {
 }
 
 void CodeBox::appendText(const QString& more) {
-    if (m_userEdited) {
-        m_text = text();
-        m_userEdited = false;
-    }
     // A CR LF split over two appends would show as two line breaks in the document.
     const bool splitsLineEnd = m_text.endsWith(QLatin1Char('\r')) && more.startsWith(QLatin1Char('\n'));
     m_text += more;

@@ -2,14 +2,16 @@
 
 #include <QPlainTextEdit>
 
-// A multi-line text box that keeps its text exactly as set, CR LF and lone CR included
-// (a plain text edit turns every line end into LF). Text the user types gets CR LF line
-// ends, as the marketplace's editor and the generated code expect. Use it for every
-// multi-line box: templates, fragments, page texts, output boxes.
+// A multi-line text box whose text() is the text as the program set it and the user edited
+// it: CR LF, a lone CR or LF, a no-break space and U+2028 stay as they are, also after the
+// user has typed elsewhere in the box (a plain text edit turns every line end into LF and
+// a no-break space into a space). Line breaks the user types or pastes become CR LF, as
+// the marketplace's editor and the generated code expect. Use it for every multi-line box:
+// templates, fragments, page texts, output boxes.
 //
-// The text lives in a string; the box lays it out only while it can be seen, so working
-// boxes that hold whole pages or modules cost no layout, and appending is amortised
-// constant time. Every program write still sends textChanged once, seen or not.
+// The text lives in a string; the box lays it out only while it can be seen, so writes to
+// hidden working boxes that hold whole pages or modules cost no layout. Every program
+// write still sends textChanged once, seen or not.
 class CodeBox : public QPlainTextEdit {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textEdited USER true)
@@ -17,7 +19,7 @@ class CodeBox : public QPlainTextEdit {
 public:
     explicit CodeBox(QWidget* parent = nullptr);
 
-    QString text() const;
+    QString text() const { return m_text; }
     void setText(const QString& text);
     void appendText(const QString& text);
 
@@ -33,9 +35,10 @@ private:
     void layOut();
     // A program write while the box cannot be seen: only the string changes.
     void writeUnseen();
+    // Carries an edit of the shown document over to the text.
+    void takeEdit(int position, int removed, int added);
 
     QString m_text;
     bool m_setting = false;
-    bool m_userEdited = false;
     bool m_stale = false;  // the document does not show m_text
 };

@@ -1,5 +1,6 @@
 #include "platform/controls/ColorSelector.h"
 
+#include <QLineEdit>
 #include <cmath>
 
 #include "platform/Dialogs.h"
@@ -34,6 +35,22 @@ void ColorSelector::setColor(quint32 c) {
 void ColorSelector::choose(quint32 c) {
     setColor(c);
     emit colorChosen(m_color);
+}
+
+std::optional<quint32> ColorSelector::colorNamedBy(const QString& text) {
+    const QString name = text.trimmed();
+    QColor c = QColor::fromString(name);
+    if (!c.isValid() && !name.startsWith(u'#')) c = QColor::fromString(u'#' + name);
+    if (!c.isValid()) return std::nullopt;
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+}
+
+void ColorSelector::showColorOf(QLineEdit* box) {
+    const auto follow = [this, box] {
+        if (const auto c = colorNamedBy(box->text())) setColor(*c);
+    };
+    follow();
+    connect(box, &QLineEdit::textChanged, this, follow);
 }
 
 void ColorSelector::pick() {

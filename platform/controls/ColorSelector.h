@@ -3,6 +3,10 @@
 #include <QColor>
 #include <QPushButton>
 
+#include <optional>
+
+class QLineEdit;
+
 // A colour chooser button. The colour travels as 0x00BBGGRR (red in the lowest byte),
 // the form the generators turn into web colour text.
 class ColorSelector : public QPushButton {
@@ -15,6 +19,12 @@ public:
     void setColor(quint32 color);
     // Takes the colour as if the user had chosen it.
     void choose(quint32 color);
+    // Shows the colour that the box names, now and whenever its text changes, so the swatch
+    // never contradicts the box it fills. A text that names no colour leaves the swatch.
+    void showColorOf(QLineEdit* box);
+    // The colour a text names: "#RRGGBB", "#RGB", a colour name, or the hexadecimal digits
+    // without "#"; surrounding spaces do not count.
+    static std::optional<quint32> colorNamedBy(const QString& text);
     // The colour a caption on the swatch is drawn in, so that it stays readable.
     static QColor captionColor(const QColor& swatch);
 

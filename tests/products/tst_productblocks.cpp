@@ -491,7 +491,7 @@ void ProductBlocksTest::rowsWrittenByNameGetCheckBoxes() {
     QTreeWidget* list = products();
     QCOMPARE(list->columnCount(), 4);
     QCOMPARE(list->headerItem()->text(0), QString("标题"));
-    QCOMPARE(list->columnWidth(0), 40);
+    QCOMPARE(list->columnWidth(0), list->viewport()->width());  // the title fills the list
     QCOMPARE((QList<int>{list->columnWidth(1), list->columnWidth(2), list->columnWidth(3)}),
              (QList<int>{0, 0, 0}));
 

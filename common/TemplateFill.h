@@ -20,9 +20,9 @@ void fillTemplateInto(QWidget* output, const Piece& templ, const QList<Replaceme
 
 // One template filled many times with the same words, as a generator does once per row:
 // the words are found once, and each fill() reads the values and joins them with the
-// template's text in one pass. fill() gives what fillTemplate gives; where a value could
+// template's text in one pass. fill() gives what fillTemplate gives: where a value could
 // take part in a later word (it shares a character with one, or an empty value joins two
-// texts) and does, it falls back to fillTemplate.
+// texts) and a later word is found over it, it falls back to fillTemplate.
 class PreparedTemplate {
 public:
     PreparedTemplate(const QString& templ, const QList<Replacement>& replacements,

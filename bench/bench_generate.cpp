@@ -1,10 +1,11 @@
 // Generate + copy of the two generators that emit one block per row: the full-screen
 // carousel (100 slides) and the product block module (100 and 400 products). The floor is
-// what any program must do with the same module: one setPlainText of it into a shown box
-// and one clipboard copy.
+// what any program must do with the same module: one setPlainText of it into a box that is
+// shown or hidden as the window's own output box is, and one clipboard copy.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTcpServer>
 #include <QTreeWidget>
 
 #include "BenchReport.h"
@@ -27,9 +28,9 @@ QString boxText(QWidget* window, const char* name) {
     return BoxText::get(control(window, QString::fromUtf8(name)));
 }
 
-double floorMs(const QString& module) {
+double floorMs(const QString& module, bool shown) {
     QPlainTextEdit box;
-    box.show();
+    box.setVisible(shown);
     QCoreApplication::processEvents();
     return Bench::bestMs([&] {
         box.setPlainText(module);
@@ -60,17 +61,27 @@ void carousel(TestEnvironment& env, int slides) {
         qFatal("carousel module is off");
     Bench::report(
         caseName("full-screen carousel, %1 slides (%2 kB), generate + copy", slides, module).constData(), ms,
-        floorMs(module), "ms", "<= 15x floor");
+        floorMs(module, control(w, QStringLiteral("编辑框5"))->isVisible()), "ms", "<= 15x floor");
     env.reset();
 }
 
-// With `reads`, each product's favourite page comes from the loopback server (one GET a
-// product, whose event loop also repaints the window); without, the read fails at once.
+// A loopback port that nothing listens on: a GET there opens a socket and is refused at once.
+quint16 closedPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost)) qFatal("no loopback port");
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+// With `reads`, each product's favourite page comes from the loopback server; without, the
+// favourite GET goes to a closed loopback port and fails at once. Either way the GET's event
+// loop also repaints the window, once a product.
 double productBlock(TestEnvironment& env, TestHttpServer& server, int products, bool reads) {
     auto* w = WindowRegistry::instance().open<ProductBlockModuleGenerator>();
-    const QString favourite = reads
-                                  ? server.url(QStringLiteral("/popup/add_collection_2.htm?id="))
-                                  : QStringLiteral("http://favourite.example/popup/add_collection_2.htm?id=");
+    const QString favourite =
+        reads ? server.url(QStringLiteral("/popup/add_collection_2.htm?id="))
+              : QStringLiteral("http://127.0.0.1:%1/popup/add_collection_2.htm?id=").arg(closedPort());
     BoxText::set(control(w, QStringLiteral("编辑框A1")), favourite);
     for (int i = 0; i < products; ++i)
         w->appendProduct({QStringLiteral("2014夏季新款韩版女装连衣裙 第%1款").arg(i + 1),
@@ -92,10 +103,11 @@ double productBlock(TestEnvironment& env, TestHttpServer& server, int products, 
     const QString module = Clipboard::text();
     if (module.count(QStringLiteral("立即抢购")) < products || module != boxText(w, "编辑框51"))
         qFatal("product block module is off");
+    const double floor = floorMs(module, control(w, QStringLiteral("编辑框51"))->isVisible());
     const char* what = reads ? "product block, %1 products (%2 kB), gen + copy, GETs"
-                             : "product block, %1 products (%2 kB), gen + copy, no GETs";
-    Bench::report(caseName(what, products, module).constData(), best, floorMs(module), "ms",
-                  reads ? "<= 15x floor + the GETs" : "<= 15x floor");
+                             : "product block, %1 products (%2 kB), gen + copy, GETs refused";
+    const char* target = reads ? "<= 15x floor + the GETs" : products >= 400 ? "<= 8x floor" : "<= 15x floor";
+    Bench::report(caseName(what, products, module).constData(), best, floor, "ms", target);
     if (reads) {
         // The GETs by themselves, one a product, to set the figure against its target.
         const double gets = Bench::bestMs(
@@ -105,7 +117,7 @@ double productBlock(TestEnvironment& env, TestHttpServer& server, int products, 
             1);
         Bench::report(
             caseName("product block, %1 products (%2 kB), less the GETs alone", products, module).constData(),
-            best - gets, floorMs(module), "ms", "<= 15x floor");
+            best - gets, floor, "ms", "<= 15x floor");
     }
     env.reset();
     return best;
@@ -124,7 +136,7 @@ int main(int argc, char** argv) {
         const double hundred = productBlock(env, server, 100, reads);
         const double fourHundred = productBlock(env, server, 400, reads);
         Bench::report(reads ? "product block, 400 against 100 products, GETs"
-                            : "product block, 400 against 100 products, no GETs",
+                            : "product block, 400 against 100 products, GETs refused",
                       fourHundred, hundred, "ms", "ratio <= 5x");
     }
     return 0;

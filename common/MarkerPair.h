@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -16,3 +17,8 @@ struct MarkerPair {
     QStringList all(const QString& text) const;
     QString first(const QString& text) const;
 };
+
+// For every id: the first piece of the pair {id + left, right}, as first() cuts it, found
+// in one pass over the page's occurrences of left instead of one search of the page per id.
+QHash<QString, QString> firstPiecesAfterIds(const QString& page, const QStringList& ids,
+                                            const MarkerPair& markers);

@@ -4,11 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QHeaderView>
-#include <QStringMatcher>
-#include <algorithm>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "common/BoxText.h"
 #include "common/MarkerPair.h"
@@ -46,77 +42,6 @@ void setPageText(const QString& text) {
     if (Globals* g = globals()) g->pageText = text;
 }
 
-struct ViewHash {
-    std::size_t operator()(QStringView v) const noexcept { return qHash(v); }
-};
-
-// For every id: the first piece between id + left and right, exactly as
-// MarkerPair{id + left, right}.first(page) cuts it, but from one pass over the page's
-// occurrences of left instead of a search of the whole page per row. The ids must outlive
-// the call.
-QHash<QString, QString> firstPiecesAfterIds(const QString& page, const QStringList& ids, const QString& left,
-                                            const QString& right) {
-    QHash<QString, QString> pieces;
-    if (left.isEmpty() || right.isEmpty()) {
-        for (const QString& id : ids)
-            if (!pieces.contains(id)) pieces.insert(id, MarkerPair{id + left, right}.first(page));
-        return pieces;
-    }
-    // Where id + left occurs first, and where it occurs next behind that first marker.
-    struct Places {
-        qsizetype first = -1;
-        qsizetype second = -1;
-    };
-    std::unordered_map<QStringView, Places, ViewHash> places;
-    std::vector<qsizetype> lengths;
-    for (const QString& id : ids)
-        if (places.try_emplace(QStringView(id)).second &&
-            std::find(lengths.begin(), lengths.end(), id.size()) == lengths.end())
-            lengths.push_back(id.size());
-
-    const QStringMatcher leftMatcher(left);
-    const QStringView text(page);
-    // Every occurrence of left, overlapping ones included, with each id length in front of it.
-    for (qsizetype at = leftMatcher.indexIn(page, 0); at >= 0; at = leftMatcher.indexIn(page, at + 1)) {
-        for (const qsizetype length : lengths) {
-            if (length > at) continue;
-            const auto found = places.find(text.mid(at - length, length));
-            if (found == places.end()) continue;
-            Places& p = found->second;
-            const qsizetype marker = at - length;
-            if (p.first < 0)
-                p.first = marker;
-            else if (p.second < 0 && marker >= p.first + length + left.size())
-                p.second = marker;
-        }
-    }
-
-    // The right markers, searched in page order so that no stretch is searched twice.
-    std::vector<std::pair<qsizetype, QStringView>> starts;
-    for (const auto& [id, p] : places) {
-        if (p.first < 0)
-            pieces.insert(id.toString(), QString());
-        else
-            starts.emplace_back(p.first + id.size() + left.size(), id);
-    }
-    std::sort(starts.begin(), starts.end());
-    const QStringMatcher rightMatcher(right);
-    qsizetype searchedFrom = -1, foundAt = -1;
-    for (const auto& [start, id] : starts) {
-        if (searchedFrom < 0 || (foundAt >= 0 && foundAt < start)) {
-            searchedFrom = start;
-            foundAt = rightMatcher.indexIn(page, start);
-        }
-        if (foundAt < 0) {
-            pieces.insert(id.toString(), QString());
-            continue;
-        }
-        const qsizetype second = places[id].second;
-        const qsizetype begin = second >= 0 && second < foundAt ? second + id.size() + left.size() : start;
-        pieces.insert(id.toString(), page.mid(begin, std::max<qsizetype>(0, foundAt - begin)));
-    }
-    return pieces;
-}
 }  // namespace
 
 void SearchRankQuery::setDateSource(DateSource source) { dateSource() = std::move(source); }
@@ -221,14 +146,14 @@ bool SearchRankQuery::listResultPage(const QString& page) {
     const QStringList links = cut(ui->编辑框_左边内容7, ui->编辑框_右边内容7);
     // Owner name and title are cut where each row's own shop id and item id stand.
     const QHash<QString, QString> owners =
-        firstPiecesAfterIds(page, shopIds, ui->编辑框_左边内容1->text(), ui->编辑框_右边内容1->text());
+        firstPiecesAfterIds(page, shopIds, MarkerPair::fromBoxes(ui->编辑框_左边内容1, ui->编辑框_右边内容1));
     const QStringList rowItemIds = [&] {
         QStringList ids = itemIds.mid(0, shopIds.size());
         while (ids.size() < shopIds.size()) ids << QString();
         return ids;
     }();
-    const QHash<QString, QString> titles =
-        firstPiecesAfterIds(page, rowItemIds, ui->编辑框_左边内容3->text(), ui->编辑框_右边内容3->text());
+    const QHash<QString, QString> titles = firstPiecesAfterIds(
+        page, rowItemIds, MarkerPair::fromBoxes(ui->编辑框_左边内容3, ui->编辑框_右边内容3));
 
     for (qsizetype j = 0; j < shopIds.size(); ++j) {
         QStringList row(ColumnCount);

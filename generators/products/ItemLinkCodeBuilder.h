@@ -2,15 +2,18 @@
 
 #include <QString>
 
-class QWidget;
+namespace Ui {
+class ProductBlockModuleGenerator;
+}
 
 // The link-code section of the product block window: from the item link in its box, the
-// share, favourite and add-to-cart codes, built from the section's fixed pieces. All
-// pieces are boxes of the window, found by name, so the seller's edits in the settings
+// share, favourite and add-to-cart codes, built from the section's fixed pieces. Every
+// piece is read from its box when a code is built, so the seller's edits in the settings
 // group reach every code built afterwards.
 class ItemLinkCodeBuilder {
 public:
-    explicit ItemLinkCodeBuilder(QWidget* window);
+    // The form's boxes are reached only once the form is set up.
+    explicit ItemLinkCodeBuilder(Ui::ProductBlockModuleGenerator& form);
 
     // Fills the two favourite pieces that carry the favourite host (a setting).
     void setFavoriteHost(const QString& host);
@@ -25,7 +28,5 @@ private:
     void BuildFavoriteCode();
     void BuildCartCode();
 
-    QWidget* box(const char* name) const;
-
-    QWidget* const m_window;
+    Ui::ProductBlockModuleGenerator& ui;
 };

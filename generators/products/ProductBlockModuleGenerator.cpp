@@ -31,7 +31,7 @@ void multiplyInPlace(QWidget* box, double by) { BoxText::set(box, numberText(box
 }  // namespace
 
 ProductBlockModuleGenerator::ProductBlockModuleGenerator(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::ProductBlockModuleGenerator>()), m_linkCodes(this) {
+    : QWidget(parent), ui(std::make_unique<Ui::ProductBlockModuleGenerator>()), m_linkCodes(*ui) {
     ui->setupUi(this);
     makeOverlayGroup(ui->分组框22);
     makeOverlayGroup(ui->分组框25);
@@ -166,54 +166,64 @@ void ProductBlockModuleGenerator::CheckAllProducts(bool checked) {
     ProductExtraction::setAllRowsChecked(ui->超级列表框1, checked);
 }
 
-void ProductBlockModuleGenerator::FillProductBlock() {
-    BoxText::set(ui->编辑框44, BoxText::get(ui->单选框1->isChecked() ? ui->编辑框52 : ui->编辑框43));
-    BoxText::set(ui->编辑框49, BoxText::get(ui->编辑框48));
-    const bool links = ui->选择框2->isChecked();
-    const QList<Replacement> wrapperWords{
-        {QStringLiteral("模块总宽"), ui->编辑框1},
-        {QStringLiteral("总模块背景颜色"), ui->编辑框2},
-        {QStringLiteral("特定宽度值"), ui->编辑框88},
-    };
-    const QList<Replacement> blockWords{
-        {QStringLiteral("特殊的分享代码"), links ? Piece(ui->分享网址_编辑框代码汇总) : Piece(QString())},
-        {QStringLiteral("特殊的加入购物车代码"),
-         links ? Piece(ui->加入购物车_编辑框代码汇总) : Piece(QString())},
-        {QStringLiteral("不满框颜色"), ui->编辑框5},
-        {QStringLiteral("模块距离顶部位置"), ui->编辑框47},
-        {QStringLiteral("标题背景色"), ui->编辑框9},
-        {QStringLiteral("价格背景颜色"), ui->编辑框15},
-        {QStringLiteral("标题颜色"), ui->编辑框12},
-        {QStringLiteral("价格颜色"), ui->编辑框19},
-        {QStringLiteral("立即抢购背景色"), ui->编辑框21},
-        {QStringLiteral("立即抢购颜色"), ui->编辑框25},
-        {QStringLiteral("立即抢购字样"), ui->编辑框66},
-        {QStringLiteral("商品模块宽度"), ui->编辑框86},
-        {QStringLiteral("商品模块距离左侧"), ui->编辑框87},
-        {QStringLiteral("图片尺寸的宽度"), ui->编辑框90},
-        {QStringLiteral("特定边框的宽度"), ui->编辑框91},
-        {QStringLiteral("小边框的宽度"), ui->编辑框92},
-        {QStringLiteral("标题的高度"), ui->编辑框93},
-        {QStringLiteral("价格参数的高度"), ui->编辑框94},
-        {QStringLiteral("价格参数的宽度"), ui->编辑框95},
-        {QStringLiteral("立即抢购的宽度"), ui->编辑框96},
-        {QStringLiteral("抢购立即的宽度"), ui->编辑框97},
-        {QStringLiteral("立即抢购的高度"), ui->编辑框98},
-        {QStringLiteral("标题字体大小"), ui->编辑框99},
-        {QStringLiteral("价格字体大小"), ui->编辑框100},
-        {QStringLiteral("立即抢购字体大小"), ui->编辑框101},
-        {QStringLiteral("标题内容"), ui->编辑框13},
-        {QStringLiteral("商品图片"), ui->编辑框7},
-        {QStringLiteral("商品链接"), ui->编辑框6},
-        {QStringLiteral("价格内容"), ui->编辑框20},
-    };
+PreparedTemplate ProductBlockModuleGenerator::wrapperTemplate() const {
     // The words hold no Latin letters, so ignoring case only matters for inserted text.
-    fillTemplateInto(ui->编辑框49, ui->编辑框49, wrapperWords, Qt::CaseInsensitive);
-    fillTemplateInto(ui->编辑框44, ui->编辑框44, blockWords, Qt::CaseInsensitive);
+    return {BoxText::get(ui->编辑框48),
+            {
+                {QStringLiteral("模块总宽"), ui->编辑框1},
+                {QStringLiteral("总模块背景颜色"), ui->编辑框2},
+                {QStringLiteral("特定宽度值"), ui->编辑框88},
+            },
+            Qt::CaseInsensitive};
+}
 
-    const QString block = BoxText::get(ui->编辑框44);
-    if (block.isEmpty()) return;
-    auto* row = new QTreeWidgetItem(QStringList{BoxText::get(ui->编辑框13), block});
+PreparedTemplate ProductBlockModuleGenerator::blockTemplate() const {
+    const bool links = ui->选择框2->isChecked();
+    return {
+        BoxText::get(ui->单选框1->isChecked() ? ui->编辑框52 : ui->编辑框43),
+        {
+            {QStringLiteral("特殊的分享代码"), links ? Piece(ui->分享网址_编辑框代码汇总) : Piece(QString())},
+            {QStringLiteral("特殊的加入购物车代码"),
+             links ? Piece(ui->加入购物车_编辑框代码汇总) : Piece(QString())},
+            {QStringLiteral("不满框颜色"), ui->编辑框5},
+            {QStringLiteral("模块距离顶部位置"), ui->编辑框47},
+            {QStringLiteral("标题背景色"), ui->编辑框9},
+            {QStringLiteral("价格背景颜色"), ui->编辑框15},
+            {QStringLiteral("标题颜色"), ui->编辑框12},
+            {QStringLiteral("价格颜色"), ui->编辑框19},
+            {QStringLiteral("立即抢购背景色"), ui->编辑框21},
+            {QStringLiteral("立即抢购颜色"), ui->编辑框25},
+            {QStringLiteral("立即抢购字样"), ui->编辑框66},
+            {QStringLiteral("商品模块宽度"), ui->编辑框86},
+            {QStringLiteral("商品模块距离左侧"), ui->编辑框87},
+            {QStringLiteral("图片尺寸的宽度"), ui->编辑框90},
+            {QStringLiteral("特定边框的宽度"), ui->编辑框91},
+            {QStringLiteral("小边框的宽度"), ui->编辑框92},
+            {QStringLiteral("标题的高度"), ui->编辑框93},
+            {QStringLiteral("价格参数的高度"), ui->编辑框94},
+            {QStringLiteral("价格参数的宽度"), ui->编辑框95},
+            {QStringLiteral("立即抢购的宽度"), ui->编辑框96},
+            {QStringLiteral("抢购立即的宽度"), ui->编辑框97},
+            {QStringLiteral("立即抢购的高度"), ui->编辑框98},
+            {QStringLiteral("标题字体大小"), ui->编辑框99},
+            {QStringLiteral("价格字体大小"), ui->编辑框100},
+            {QStringLiteral("立即抢购字体大小"), ui->编辑框101},
+            {QStringLiteral("标题内容"), ui->编辑框13},
+            {QStringLiteral("商品图片"), ui->编辑框7},
+            {QStringLiteral("商品链接"), ui->编辑框6},
+            {QStringLiteral("价格内容"), ui->编辑框20},
+        },
+        Qt::CaseInsensitive};
+}
+
+void ProductBlockModuleGenerator::FillProductBlock() { fillBlock(wrapperTemplate(), blockTemplate()); }
+
+void ProductBlockModuleGenerator::fillBlock(const PreparedTemplate& wrapper, const PreparedTemplate& block) {
+    BoxText::set(ui->编辑框49, wrapper.fill());
+    BoxText::set(ui->编辑框44, block.fill());
+    const QString filled = BoxText::get(ui->编辑框44);
+    if (filled.isEmpty()) return;
+    auto* row = new QTreeWidgetItem(QStringList{BoxText::get(ui->编辑框13), filled});
     ui->超级列表框2->addTopLevelItem(row);
     ui->超级列表框2->setCurrentItem(row);
     // A block without a picture is kept, but the seller is told which product it is.
@@ -227,6 +237,10 @@ void ProductBlockModuleGenerator::GenerateAllProductBlocks() {
     ui->分组框25->raise();
     if (MessageBox::show(QStringLiteral("按 是 则确认加入！，按 否 则取消加入"), question,
                          MessageBox::Buttons::YesNo) == MessageBox::Yes) {
+        // The seller cannot reach the window while the rows run (the favourite reads let no
+        // input through, messages are modal), so its templates are prepared once.
+        const PreparedTemplate wrapper = wrapperTemplate();
+        const PreparedTemplate block = blockTemplate();
         QTreeWidget* list = ui->超级列表框1;
         const int count = list->topLevelItemCount();
         for (int i = 0; i < count; ++i) {
@@ -238,7 +252,7 @@ void ProductBlockModuleGenerator::GenerateAllProductBlocks() {
             BoxText::set(ui->编辑框6, item->text(LinkColumn));
             BoxText::set(ui->窗口_常用工具_分享收藏购物车商品网址编辑框, BoxText::get(ui->编辑框6));
             BuildItemLinkCodes();
-            FillProductBlock();
+            fillBlock(wrapper, block);
         }
         JoinProductBlocks();
     }

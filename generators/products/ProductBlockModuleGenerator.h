@@ -5,6 +5,7 @@
 
 #include "ItemLinkCodeBuilder.h"
 #include "common/ProductRow.h"
+#include "common/TemplateFill.h"
 
 namespace Ui {
 class ProductBlockModuleGenerator;
@@ -60,6 +61,9 @@ private:
     void chooseColor(QWidget* box, quint32 color, QWidget* sample, Sample kind);
     void showSampleColors();
     void setUpRows(int first, int last);
+    PreparedTemplate wrapperTemplate() const;
+    PreparedTemplate blockTemplate() const;
+    void fillBlock(const PreparedTemplate& wrapper, const PreparedTemplate& block);
 
     const std::unique_ptr<Ui::ProductBlockModuleGenerator> ui;
     ItemLinkCodeBuilder m_linkCodes;

@@ -25,6 +25,9 @@ private slots:
     void assemblyRefusedClipboardShowsNoMessage();
     void templateFill_data();
     void templateFill();
+    void preparedTemplate_data();
+    void preparedTemplate();
+    void preparedTemplateReadsEachRow();
 
 private:
     TestEnvironment env;
@@ -139,6 +142,60 @@ void AssemblyTest::templateFill() {
                      {{"PIC", &picture}, {"TITLE", "T"}},
                      caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
     QCOMPARE(output.text(), result);
+}
+
+void AssemblyTest::preparedTemplate_data() {
+    QTest::addColumn<QString>("templ");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("every place") << "<a href=\"LINK\">TITLE</a> TITLE" << QStringList{"TITLE", "LINK"}
+                                 << QStringList{"Shoe", "http://x/1"} << true
+                                 << "<a href=\"http://x/1\">Shoe</a> Shoe";
+    QTest::newRow("a value holds a later word") << "TITLE|LINK" << QStringList{"TITLE", "LINK"}
+                                                << QStringList{"buy LINK now", "u"} << true << "buy u now|u";
+    QTest::newRow("in another case") << "TITLE" << QStringList{"TITLE", "LINK"}
+                                     << QStringList{"see link", "u"} << false << "see u";
+    QTest::newRow("case respected") << "TITLE" << QStringList{"TITLE", "LINK"} << QStringList{"see link", "u"}
+                                    << true << "see link";
+    QTest::newRow("an empty value joins a later word")
+        << "LI{gap}NK" << QStringList{"{gap}", "LINK"} << QStringList{"", "u"} << true << "u";
+    QTest::newRow("a value ends a later word")
+        << "LI@ @" << QStringList{"@", "LINK"} << QStringList{"NK", "u"} << true << "u NK";
+    QTest::newRow("before a later word's place")
+        << "1B" << QStringList{"1", "AB", "B"} << QStringList{"A", "q", "r"} << true << "q";
+    QTest::newRow("earlier words cut first")
+        << "ABC" << QStringList{"AB", "BC"} << QStringList{"x", "y"} << true << "xC";
+    QTest::newRow("overlapping occurrences")
+        << "aaaa|aaa" << QStringList{"aa"} << QStringList{"b"} << true << "bb|ba";
+    QTest::newRow("an empty word") << "x" << QStringList{"", "x"} << QStringList{"y", "z"} << true << "z";
+}
+
+void AssemblyTest::preparedTemplate() {
+    QFETCH(QString, templ);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, values);
+    QFETCH(bool, caseSensitive);
+    QFETCH(QString, result);
+    const Qt::CaseSensitivity rule = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QList<Replacement> replacements;
+    for (qsizetype i = 0; i < words.size(); ++i) replacements.append({words[i], values[i]});
+    QCOMPARE(fillTemplate(templ, replacements, rule), result);
+    QCOMPARE(PreparedTemplate(templ, replacements, rule).fill(), result);
+}
+
+void AssemblyTest::preparedTemplateReadsEachRow() {
+    QLineEdit title, link;
+    const PreparedTemplate block(QStringLiteral("<a href=\"LINK\">TITLE</a>"),
+                                 {{"TITLE", &title}, {"LINK", &link}}, Qt::CaseInsensitive);
+    QStringList rows;
+    for (const auto& [t, l] : {std::pair{"Shoe", "http://x/1"}, std::pair{"Hat", "http://x/2"}}) {
+        title.setText(t);
+        link.setText(l);
+        rows << block.fill();
+    }
+    QCOMPARE(rows, (QStringList{"<a href=\"http://x/1\">Shoe</a>", "<a href=\"http://x/2\">Hat</a>"}));
 }
 
 VANTRELO_TEST_MAIN(AssemblyTest)

@@ -2,6 +2,7 @@
 
 #include "TestMain.h"
 #include "common/BoxText.h"
+#include "common/MarkerPair.h"
 #include "common/TextRoutines.h"
 
 class TextRoutinesTest : public QObject {
@@ -13,6 +14,8 @@ private slots:
     void textBetween_data();
     void textBetween();
     void textBetweenEmptiesTheList();
+    void firstPiecesAfterIds_data();
+    void firstPiecesAfterIds();
     void firstTextBetween_data();
     void firstTextBetween();
     void itemIdFromUrl_data();
@@ -81,6 +84,49 @@ void TextRoutinesTest::textBetweenEmptiesTheList() {
     QStringList pieces{"stale", "pieces"};
     QCOMPARE(TextBetween("nothing here", "[", "]", pieces, true), QString());
     QVERIFY(pieces.isEmpty());
+}
+
+void TextRoutinesTest::firstPiecesAfterIds_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::newRow("ids inside longer ids")
+        << "112=Big; 12=Twelve; 2=Two;" << QStringList{"12", "112", "2"} << "="
+        << ";";
+    QTest::newRow("second left marker first") << "9=x9=Nine; 9=z;" << QStringList{"9"} << "="
+                                              << ";";
+    QTest::newRow("overlapping left markers") << "xaaaY; aa=;" << QStringList{"a", "x"} << "aa"
+                                              << ";";
+    QTest::newRow("no right marker behind") << "a=1; b=2" << QStringList{"a", "b"} << "="
+                                            << ";";
+    QTest::newRow("one right marker for two ids") << "a=b=1;" << QStringList{"a", "b"} << "="
+                                                  << ";";
+    QTest::newRow("right markers in turn") << "b=2;a=1;c=;" << QStringList{"a", "b", "c"} << "="
+                                           << ";";
+    QTest::newRow("right marker inside the left") << "a=;x; b=;;" << QStringList{"a", "b"} << "=;"
+                                                  << ";";
+    QTest::newRow("id not on the page") << "a=1;" << QStringList{"zz", "a"} << "="
+                                        << ";";
+    QTest::newRow("repeated and empty ids") << "=0; a=1; a=2;" << QStringList{"a", "", "a"} << "="
+                                            << ";";
+    QTest::newRow("no left marker") << "x12y; 12z;" << QStringList{"12", "y"} << ""
+                                    << ";";
+    QTest::newRow("no right marker") << "a=1;" << QStringList{"a"} << "="
+                                     << "";
+    QTest::newRow("case respected") << "A=1; a=2;" << QStringList{"a", "A"} << "="
+                                    << ";";
+}
+
+// The one-pass cut gives, for every id, what the marker pair's own first() gives.
+void TextRoutinesTest::firstPiecesAfterIds() {
+    QFETCH(QString, page);
+    QFETCH(QStringList, ids);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QHash<QString, QString> expected;
+    for (const QString& id : ids) expected.insert(id, MarkerPair{id + left, right}.first(page));
+    QCOMPARE(::firstPiecesAfterIds(page, ids, MarkerPair{left, right}), expected);
 }
 
 void TextRoutinesTest::firstTextBetween_data() {

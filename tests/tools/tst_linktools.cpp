@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,7 +107,7 @@ private slots:
     void shopIdNotFound_data();
     void shopIdNotFound();
     void cutoutAdvertOpensServicePage();
-    void replacerWritesTheCodeOnce();
+    void replacerShowsTheReplacedCode();
 
 private:
     static QWidget* open(const char* id) { return WindowRegistry::instance().open(QString::fromLatin1(id)); }
@@ -380,7 +379,7 @@ void LinkToolsTest::cutoutAdvertOpensServicePage() {
     QCOMPARE(env.openedUrls, QStringList{Addresses::of("tools.cutoutService")});
 }
 
-void LinkToolsTest::replacerWritesTheCodeOnce() {
+void LinkToolsTest::replacerShowsTheReplacedCode() {
     QTemporaryDir folder;
     for (const char* name : {"1.jpg", "2.jpg", "3.jpg"})
         QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
@@ -393,15 +392,14 @@ void LinkToolsTest::replacerWritesTheCodeOnce() {
     env.dialogAnswers << folder.path() << folder.path();
     click(w, "按钮10");
     auto* code = control<CodeBox>(w, "编辑框3");
-    code->setText("<img src=\"" + prefix + "1.jpg\"><img src=\"" + prefix + "3.jpg\">");
-    QSignalSpy writes(code, &QPlainTextEdit::textChanged);
-    code->setText(code->text() + " ");
-    const qsizetype oneWrite = writes.size();
-    QVERIFY(oneWrite > 0);
-    writes.clear();
+    code->setText("<img src=\"" + prefix + "1.jpg\">\r\n<img src=\"" + prefix + "3.jpg\">");
     click(w, "按钮3");
-    QCOMPARE(code->text(), QString("<img src=\"http://p/b.jpg\"><img src=\"http://p/c.jpg\"> "));
-    QCOMPARE(writes.size(), oneWrite);
+    const QString replaced = "<img src=\"http://p/b.jpg\">\r\n<img src=\"http://p/c.jpg\">";
+    QCOMPARE(code->text(), replaced);
+    // The seller sees the replaced code in the box and is told it is done.
+    QVERIFY(code->isVisible());
+    QCOMPARE(code->toPlainText(), QString(replaced).replace("\r\n", "\n"));
+    QCOMPARE(env.lastMessage(), "恭喜您！已完成4/4，替换成功！请点击右侧  复制 即可！  ");
 }
 
 VANTRELO_TEST_MAIN(LinkToolsTest)

@@ -7,18 +7,10 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Http.h"
+#include "platform/WebAddress.h"
 #include "tools/DocumentClipboard.h"
 
 namespace {
-
-// The address a copied picture is fetched again from: a web address with a host.
-std::optional<QUrl> pictureAddress(const QString& text) {
-    const QUrl address(text, QUrl::StrictMode);
-    const QString scheme = address.scheme();
-    if ((scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) && !address.host().isEmpty())
-        return address;
-    return std::nullopt;
-}
 
 // The picture the page's copy handed back: a data address or the picture's own address.
 QImage pictureFrom(const QVariant& copied) {
@@ -31,7 +23,7 @@ QImage pictureFrom(const QVariant& copied) {
         return QImage::fromData(base64 ? QByteArray::fromBase64(payload)
                                        : QByteArray::fromPercentEncoding(payload));
     }
-    if (const std::optional<QUrl> address = pictureAddress(source))
+    if (const std::optional<QUrl> address = WebAddress::parse(source))
         return QImage::fromData(Http::get(address->toString()));
     return {};
 }

@@ -25,6 +25,7 @@
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 #include "tools/BrowserDocument.h"
+#include "tools/DocumentPage.h"
 #include "tools/FolderChoice.h"
 #include "ui_ItemDetailFetcher.h"
 
@@ -190,6 +191,9 @@ void ItemDetailFetcher::PreviewDetail() {
         // The web engine starts only here, on the first preview.
         m_browser = new QWebEngineView(ui->分组框4);
         m_browser->setObjectName(QStringLiteral("超文本浏览框_网址浏览"));
+        // The program's page: every document has the bridge from the start, and the document's
+        // dialogs can be held back whatever the page's scripts do.
+        m_browser->setPage(new DocumentPage(m_browser));
         m_browser->setGeometry(0, browserBarHeight, width(), height() - browserBarHeight);
         QEventLoop loop;
         connect(m_browser, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);

@@ -17,6 +17,7 @@
 #include "shell/Globals.h"
 #include "shell/WindowRegistry.h"
 #include "tools/BrowserDocument.h"
+#include "tools/DocumentPage.h"
 #include "tools/ItemDetailFetcher.h"
 
 namespace {
@@ -113,6 +114,7 @@ void FetcherPreviewTest::previewStartsTheBrowserAndShowsTheHtml() {
     QCOMPARE(panel->geometry(), w->rect());
     auto* view = control<QWebEngineView>(w, "超文本浏览框_网址浏览");
     QVERIFY(view);
+    QVERIFY(qobject_cast<DocumentPage*>(view->page()));
     QCOMPARE(evaluate(view->page(), "document.getElementById('x').textContent").toString(),
              QStringLiteral("宝贝详情"));
     QCOMPARE(evaluate(view->page(), "document.readyState").toString(), QStringLiteral("complete"));

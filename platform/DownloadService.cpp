@@ -75,9 +75,9 @@ void DownloadTransfer::abort() {
         reply->abort();
         reply->deleteLater();
         DownloadService::instance().m_managers.settle(m_manager, reply);
-        if (m_file) m_file->cancelWriting();
-        m_file.reset();  // the temporary file goes with it
     }
+    if (m_file) m_file->cancelWriting();
+    m_file.reset();  // the temporary file goes with it
     m_manager.reset();
 }
 
@@ -137,17 +137,11 @@ void DownloadTransfer::onFinished() {
     reply->deleteLater();
     m_manager.reset();
     // No bytes is no picture, whatever the server announced.
-    if (m_received == 0) {
-        m_file->cancelWriting();
-        m_file.reset();
-        notify(Failed, 0);
-        return;
-    }
+    if (m_received == 0) return fail();
     // An unannounced size cannot be checked; what arrived is kept.
     const bool whole = m_total < 0 || m_received == m_total;
     if (!whole) {
-        m_file->cancelWriting();
-        m_file.reset();
+        abort();
         notify(Finished, m_received);
         return;
     }
@@ -155,12 +149,7 @@ void DownloadTransfer::onFinished() {
     // would put the short file in place of the old one: flush and check first.
     const bool written =
         m_file->flush() && m_file->error() == QFileDevice::NoError && m_file->size() == m_received;
-    if (!(written && m_file->commit())) {
-        m_file->cancelWriting();
-        m_file.reset();
-        notify(Failed, 0);
-        return;
-    }
+    if (!(written && m_file->commit())) return fail();
     m_file.reset();
     notify(Finished, m_received);
 }

@@ -1,26 +1,23 @@
 #pragma once
 
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
-#include "platform/Http.h"
+#include "platform/CurlTransfer.h"
 
-class QNetworkAccessManager;
 class QSaveFile;
 
 // One address into one file. A transfer reports through its event routine, always on the
 // thread the service lives on (the UI thread): Started with the announced size (-1 when the
-// server announces none), Progress, Finished with the bytes received, Failed. The file is
-// written under a temporary name and only takes its own name when the transfer ended with
-// as many bytes as announced (any number above none when none was) and every byte reached
-// the disk, so a failed, empty, short or unwritable transfer leaves no file behind and an
-// older file of that name untouched. An address WebAddress::parse does not take fails.
-class DownloadTransfer : public QObject {
+// server announces none, or sends the picture compressed), Progress, Finished with the bytes
+// received, Failed. The file is written under a temporary name and only takes its own name
+// when the transfer ended whole (as many bytes as announced, every chunk and the encoding
+// sound) and every byte reached the disk, so a failed, empty, short, broken or unwritable
+// transfer leaves no file behind and an older file of that name untouched. A picture sent
+// compressed is saved decoded. An address WebAddress::parse does not take fails.
+class DownloadTransfer : public CurlTransfer {
     Q_OBJECT
 
 public:
@@ -40,29 +37,28 @@ public:
 
     int taskId() const { return m_taskId; }
     qint64 received() const { return m_received; }
-    bool isRunning() const { return m_reply != nullptr || m_refused; }
+    bool isRunning() const { return CurlTransfer::isRunning() || m_refused; }
     // Ends a running transfer without further notifications; its file is not written.
     void abort();
 
 private:
     friend class DownloadService;
-    DownloadTransfer(int taskId, Settings settings, QObject* parent);
-    void begin(int deadlineMs);
-    void onMetaData();
-    void onReadyRead();
-    void onFinished();
-    void fail();
+    DownloadTransfer(int taskId, Settings settings);
+    void start(int deadlineMs);
+    bool headReceived(const Head& head) override;
+    bool bodyReceived(const char* data, qsizetype size) override;
+    void delivered() override;
+    void ended(bool ok) override;
     void notify(int type, qint64 value);
 
     const int m_taskId;
     Settings m_settings;
-    std::shared_ptr<QNetworkAccessManager> m_manager;
-    QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QSaveFile> m_file;
-    QTimer m_deadline;
     qint64 m_total = -1;
     qint64 m_received = 0;
-    bool m_started = false;
+    qint64 m_told = 0;          // the bytes already counted in the service's figure
+    bool m_started = false;     // the head came; Started is still to be told while !m_toldStart
+    bool m_toldStart = false;
     bool m_refused = false;  // the address was refused; the failure is still to be told
 };
 
@@ -86,7 +82,6 @@ public:
 private:
     friend class DownloadTransfer;
     DownloadService() = default;
-    Http::ManagerSlot m_managers;
     int m_nextId = 1;
     qint64 m_bytes = 0;
     int m_deadlineMs = 30000;

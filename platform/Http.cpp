@@ -1,18 +1,14 @@
 #include "platform/Http.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QThread>
-#include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
+#include "platform/CurlTransfer.h"
 #include "platform/WebAddress.h"
 
 namespace Http {
@@ -21,44 +17,51 @@ int timeout = 20000;
 int deadline = 30000;
 bool loopbackOnly = false;
 
-QThread* releaseThread() {
-    static QThread* const thread = [] {
-        auto* t = new QThread;
-        t->setObjectName(QStringLiteral("released network managers"));
-        t->start();
-        return t;
-    }();
-    return thread;
-}
-
-void release(QNetworkAccessManager* manager) {
-    if (!QCoreApplication::instance()) {  // the program's end
-        delete manager;
-        return;
-    }
-    // This may run inside a signal of one of its replies: let it go once that has returned.
-    QMetaObject::invokeMethod(
-        manager,
-        [manager] {
-            qDeleteAll(manager->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly));
-            manager->moveToThread(releaseThread());
-            manager->deleteLater();
-        },
-        Qt::QueuedConnection);
-}
-
-qint64 capOf(const QNetworkReply* reply) {
-    const QByteArray type =
-        reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().trimmed().toLower();
-    return type.startsWith("image/") ? pictureCapBytes : pageCapBytes;
-}
-
 QByteArray charsetOf(const QByteArray& contentType) {
     static const QRegularExpression re(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_\\-]+)"),
                                        QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(QString::fromLatin1(contentType));
     return m.hasMatch() ? m.captured(1).toLatin1().toLower() : QByteArray();
 }
+
+qint64 capFor(const QByteArray& contentType) {
+    return contentType.trimmed().toLower().startsWith("image/") ? pictureCapBytes : pageCapBytes;
+}
+
+// One page read into memory; the caller waits in its own event loop.
+class PageTransfer : public CurlTransfer {
+public:
+    bool start(const QUrl& url) {
+        Options options;
+        options.url = url;
+        options.silenceMs = timeout;
+        options.deadlineMs = deadline;
+        return begin(options);
+    }
+
+    Result result;
+    std::function<void()> onEnd;
+
+private:
+    bool headReceived(const Head& head) override {
+        m_cap = capFor(head.contentType);
+        result.contentType = head.contentType;
+        // A compressed answer announces its compressed size; its decoded bytes are counted below.
+        return head.encoded || head.announcedLength <= m_cap;
+    }
+    bool bodyReceived(const char* data, qsizetype size) override {
+        if (result.body.size() + size > m_cap) return false;
+        result.body.append(data, size);
+        return true;
+    }
+    void ended(bool ok) override {
+        result.ok = ok;
+        if (!ok) result = {};
+        if (onEnd) onEnd();
+    }
+
+    qint64 m_cap = pageCapBytes;
+};
 }  // namespace
 
 Result fetch(const QString& address) {
@@ -67,59 +70,12 @@ Result fetch(const QString& address) {
     if (!url) return {};
     if (loopbackOnly && url->host() != QLatin1String("localhost") && !QHostAddress(url->host()).isLoopback())
         return {};
-    QNetworkRequest request(*url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(timeout);
-    thread_local ManagerSlot managers;
-    const std::shared_ptr<QNetworkAccessManager> manager = managers.get();
-    QNetworkReply* reply = manager->get(request);
-    QByteArray body;
-    bool refused = false;  // too large, without headers, or past the deadline
-    auto refuse = [&] {
-        refused = true;
-        body = QByteArray();
-        reply->abort();
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-        if (lacksHeaders(reply)) {
-            refuse();
-            return;
-        }
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > capOf(reply)) refuse();
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        if (refused) return;
-        if (body.size() + reply->bytesAvailable() > capOf(reply)) {
-            refuse();
-            return;
-        }
-        body += reply->readAll();
-    });
+    PageTransfer transfer;
     QEventLoop loop;
-    QTimer deadlineTimer;
-    deadlineTimer.setSingleShot(true);
-    QObject::connect(&deadlineTimer, &QTimer::timeout, reply, [&] {
-        if (!reply->isFinished()) refuse();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) {
-        deadlineTimer.start(deadline);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    Result r;
-    if (!refused && reply->error() == QNetworkReply::NoError) {
-        body += reply->readAll();
-        if (body.size() <= capOf(reply)) {
-            r.ok = true;
-            r.body = std::move(body);
-            r.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-        }
-    }
-    reply->disconnect();
-    reply->deleteLater();
-    managers.settle(manager, reply);
-    return r;
+    transfer.onEnd = [&loop] { loop.quit(); };
+    if (!transfer.start(*url)) return {};
+    if (transfer.isRunning()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return std::move(transfer.result);
 }
 
 QString Result::text() const { return decodePage(body, contentType); }
@@ -140,17 +96,6 @@ QString decodePage(const QByteArray& body, const QByteArray& contentType) {
 QByteArray get(const QString& url) { return fetch(url).body; }
 
 QString getText(const QString& url) { return fetch(url).text(); }
-
-std::shared_ptr<QNetworkAccessManager> ManagerSlot::get() {
-    if (!m_current) m_current.reset(new QNetworkAccessManager, release);
-    return m_current;
-}
-
-void ManagerSlot::settle(const std::shared_ptr<QNetworkAccessManager>& manager, const QNetworkReply* reply) {
-    if (reply->error() == QNetworkReply::OperationCanceledError && m_current == manager) m_current.reset();
-}
-
-bool lacksHeaders(const QNetworkReply* reply) { return reply->rawHeaderPairs().isEmpty(); }
 
 void setLoopbackOnly(bool only) { loopbackOnly = only; }
 

@@ -2,10 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 // Blocking GET as the windows use it: the whole body, or empty on any failure.
 // Only web addresses (WebAddress::parse) are fetched.
@@ -13,7 +9,8 @@ class QNetworkReply;
 // be used half-way through a fetch.
 namespace Http {
 
-// Larger answers are failed fetches; the body is dropped as soon as it passes the cap.
+// Larger answers are failed fetches; the body is dropped as soon as it passes the cap. The cap
+// counts decoded bytes, so a small compressed answer cannot fill memory either.
 constexpr qint64 pageCapBytes = 32 * 1024 * 1024;
 constexpr qint64 pictureCapBytes = 16 * 1024 * 1024;  // answers labelled image/*, and downloads
 
@@ -43,25 +40,5 @@ void setTimeoutMs(int ms);
 // The whole fetch may take no longer than this, so a trickling server cannot hang it either.
 int deadlineMs();
 void setDeadlineMs(int ms);
-
-// Qt reads an answer's header lines byte by byte, on its manager's thread, for as long as
-// they come: a server that never ends them holds that thread and every request queued on it,
-// long after the reply was given up. So a manager one of whose replies was aborted before it
-// finished (by a time-out or by us) is given up with it: the next request gets a fresh one.
-// A manager given up is deleted once no transfer holds it, on a thread of its own, since
-// deleting a manager waits for its thread.
-class ManagerSlot {
-public:
-    std::shared_ptr<QNetworkAccessManager> get();
-    // After a reply of that manager has ended.
-    void settle(const std::shared_ptr<QNetworkAccessManager>& manager, const QNetworkReply* reply);
-
-private:
-    std::shared_ptr<QNetworkAccessManager> m_current;
-};
-
-// An answer without a single header line is not read: Qt gives that when it could not read
-// the lines (more than it takes), and without them the answer's length is lost.
-bool lacksHeaders(const QNetworkReply* reply);
 
 }  // namespace Http

@@ -17,7 +17,7 @@ Recorder& recorder() {
 
 bool openUrl(const QString& address) {
     const std::optional<QUrl> url = WebAddress::parse(address);
-    if (!url || !url->userInfo().isEmpty()) return false;
+    if (!url) return false;
     if (recorder().openUrl)
         recorder().openUrl(*url);
     else

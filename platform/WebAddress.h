@@ -9,7 +9,9 @@
 namespace WebAddress {
 
 // The text, trimmed, as an http or https address with a host, or nothing. "//host/path", as
-// the marketplace's pages write picture and link addresses, is taken as https.
+// the marketplace's pages write picture and link addresses, is taken as https; a backslash
+// before the query is a slash, as browsers read it. An address with a user name or password,
+// or with a blank in its host, is refused.
 std::optional<QUrl> parse(const QString& text);
 
 }  // namespace WebAddress

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools
   qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev
-  libgl-dev libssl-dev
+  libgl-dev libssl-dev libcurl4-openssl-dev zlib1g-dev
   node-dompurify
   gcc-mingw-w64-x86-64
   fonts-noto-cjk qt6-translations-l10n xvfb xauth xdotool x11-utils time

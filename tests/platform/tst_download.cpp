@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ProcessLoad.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
 #include "platform/DownloadService.h"
@@ -52,40 +53,19 @@ private slots:
         server.clearRequests();
     }
 
-    void emptyPictureIsNoPicture_data();
-    void emptyPictureIsNoPicture();
     void onlyWebAddressesAreRead_data();
     void onlyWebAddressesAreRead();
     void protocolRelativeAddressGoesOverHttps();
     void badAnswerSpoilsNothingAfterIt_data();
     void badAnswerSpoilsNothingAfterIt();
+    void badPictureLeavesTheEarlierOne_data();
+    void badPictureLeavesTheEarlierOne();
+    void pictureIsSavedAsItIs_data();
+    void pictureIsSavedAsItIs();
 
 private:
     TestHttpServer server;
 };
-
-void DownloadTest::emptyPictureIsNoPicture_data() {
-    QTest::addColumn<TestHttpServer::Reply>("reply");
-    TestHttpServer::Reply r;
-    r.contentType = "image/jpeg";
-    QTest::newRow("announced as 0 bytes") << r;
-    r.noLength = true;
-    QTest::newRow("line closed before a byte") << r;
-}
-
-void DownloadTest::emptyPictureIsNoPicture() {
-    QFETCH(TestHttpServer::Reply, reply);
-    server.serve("/empty.jpg", reply);
-    QTemporaryDir folder;
-    const QString file = folder.filePath("a.jpg");
-    writeFile(file, "the earlier picture");
-    Outcome outcome;
-    const auto transfer = start(server.url("/empty.jpg"), file, outcome);
-    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 5000);
-    QCOMPARE(outcome.events.last(), int(DownloadTransfer::Failed));
-    QCOMPARE(fileBytes(file), QByteArray("the earlier picture"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
-}
 
 void DownloadTest::onlyWebAddressesAreRead_data() {
     QTest::addColumn<QString>("address");
@@ -93,17 +73,22 @@ void DownloadTest::onlyWebAddressesAreRead_data() {
         << QUrl::fromLocalFile(QStringLiteral(TEST_PAGES_DIR "/platform/utf8.html")).toString();
     QTest::newRow("bare path") << QStringLiteral(TEST_PAGES_DIR "/platform/utf8.html");
     QTest::newRow("empty") << QString();
+    // Never sent as credentials.
+    QTest::newRow("user name and password") << QStringLiteral("http://seller:secret@127.0.0.1:%1/a.jpg");
+    QTest::newRow("user name") << QStringLiteral("http://seller@127.0.0.1:%1/a.jpg");
 }
 
 void DownloadTest::onlyWebAddressesAreRead() {
     QFETCH(QString, address);
+    server.serve("/a.jpg", "a picture", "image/jpeg");
     QTemporaryDir folder;
     Outcome outcome;
-    const auto transfer = start(address, folder.filePath("a.jpg"), outcome);
+    const auto transfer = start(address.arg(server.port()), folder.filePath("a.jpg"), outcome);
     QVERIFY(outcome.events.isEmpty());  // told only once the caller holds the transfer
     QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 2000);
     QCOMPARE(outcome.events, QList<int>{DownloadTransfer::Failed});
     QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(server.requests().isEmpty());
 }
 
 // Pages write picture addresses as "//host/path"; they are fetched as https.
@@ -121,44 +106,106 @@ void DownloadTest::protocolRelativeAddressGoesOverHttps() {
 
 void DownloadTest::badAnswerSpoilsNothingAfterIt_data() {
     QTest::addColumn<TestHttpServer::Reply>("reply");
-    QTest::addColumn<int>("silenceMs");
     TestHttpServer::Reply r;
     r.contentType = "image/jpeg";
     r.endlessHeaders = true;
-    QTest::newRow("header lines that never end") << r << 500;
+    QTest::newRow("header lines that never end") << r;
     r.endlessHeaders = false;
-    r.body = "a picture after many header lines";
-    r.extraHeaderLines = 160;
-    QTest::newRow("more header lines than are read") << r << 4000;
+    r.endlessChunkSize = true;
+    QTest::newRow("a chunk size that never ends") << r;
 }
 
+// libcurl's own limits end such an answer at once, long before the silence time-out; once it is
+// over nothing of it runs on, and the next download comes at once.
 void DownloadTest::badAnswerSpoilsNothingAfterIt() {
     QFETCH(TestHttpServer::Reply, reply);
-    QFETCH(int, silenceMs);
-    TestHttpServer hostile;  // its end also ends the answer that never ends
+    TestHttpServer hostile;  // it goes on sending for as long as the line is open
     hostile.serve("/bad.jpg", reply);
     hostile.serve("/good.jpg", "good picture", "image/jpeg");
+    server.serve("/good.jpg", "good picture", "image/jpeg");
     QTemporaryDir folder;
+    const auto download = [&](const QString& address, const QString& file) {
+        Outcome outcome;
+        const auto transfer = start(address, folder.filePath(file), outcome);
+        static_cast<void>(QTest::qWaitFor([&] { return outcome.ended(); }, 5000));
+        return outcome;
+    };
+    QCOMPARE(download(hostile.url("/good.jpg"), "first.jpg").events.last(), int(DownloadTransfer::Finished));
+    const int threadsBefore = ProcessLoad::threads();
     QElapsedTimer clock;
     clock.start();
-    {
-        Outcome bad;
-        const auto transfer = start(hostile.url("/bad.jpg"), folder.filePath("bad.jpg"), bad, silenceMs);
-        QTRY_VERIFY_WITH_TIMEOUT(bad.ended(), 3000);
-        QCOMPARE(bad.events.last(), int(DownloadTransfer::Failed));
-    }
-    // The next download, from the same server and from another, comes at once.
-    server.serve("/good.jpg", "good picture", "image/jpeg");
+    const Outcome bad = download(hostile.url("/bad.jpg"), "bad.jpg");
+    QVERIFY(bad.ended());
+    QCOMPARE(bad.events.last(), int(DownloadTransfer::Failed));
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    const qint64 cpuIdle = ProcessLoad::cpuMsWhileIdle(1000);
+    QVERIFY2(cpuIdle < 300, qPrintable(QStringLiteral("%1 ms of processor time while idle").arg(cpuIdle)));
+    QCOMPARE(ProcessLoad::threads(), threadsBefore);
     for (const QString& address : {hostile.url("/good.jpg"), server.url("/good.jpg")}) {
         clock.restart();
-        Outcome good;
-        const QString file = folder.filePath("good.jpg");
-        const auto transfer = start(address, file, good);
-        QTRY_VERIFY_WITH_TIMEOUT(good.ended(), 3000);
+        const Outcome good = download(address, "good.jpg");
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(good.events.last(), int(DownloadTransfer::Finished));
-        QCOMPARE(fileBytes(file), QByteArray("good picture"));
+        QCOMPARE(fileBytes(folder.filePath("good.jpg")), QByteArray("good picture"));
     }
+}
+
+void DownloadTest::badPictureLeavesTheEarlierOne_data() {
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    TestHttpServer::Reply r;
+    r.contentType = "image/jpeg";
+    QTest::newRow("announced as 0 bytes") << r;
+    r.noLength = true;
+    QTest::newRow("line closed before a byte") << r;
+    for (const auto& [name, reply] : TestHttpServer::brokenAnswers("image/jpeg")) QTest::newRow(name) << reply;
+}
+
+void DownloadTest::badPictureLeavesTheEarlierOne() {
+    QFETCH(TestHttpServer::Reply, reply);
+    server.serve("/bad.jpg", reply);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("a.jpg");
+    writeFile(file, "the earlier picture");
+    Outcome outcome;
+    const auto transfer = start(server.url("/bad.jpg"), file, outcome);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 5000);
+    QCOMPARE(outcome.events.last(), int(DownloadTransfer::Failed));
+    QCOMPARE(fileBytes(file), QByteArray("the earlier picture"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
+}
+
+void DownloadTest::pictureIsSavedAsItIs_data() {
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    const QByteArray picture = TestHttpServer::pageBytes("platform/utf8.html").repeated(50);
+    TestHttpServer::Reply r;
+    r.contentType = "image/jpeg";
+    for (const QByteArray& encoding : {QByteArray("gzip"), QByteArray("deflate")}) {
+        r.body = TestHttpServer::encoded(picture, encoding);
+        r.contentEncoding = encoding;
+        QTest::newRow(encoding + " picture") << r;
+    }
+    r = {};
+    r.contentType = "image/jpeg";
+    r.body = picture;
+    r.extraHeaderLines = 160;
+    QTest::newRow("160 header lines") << r;
+    r.extraHeaderLines = 0;
+    r.bareStatus = true;
+    QTest::newRow("no header line") << r;
+}
+
+void DownloadTest::pictureIsSavedAsItIs() {
+    QFETCH(TestHttpServer::Reply, reply);
+    const QByteArray picture = TestHttpServer::pageBytes("platform/utf8.html").repeated(50);
+    server.serve("/a.jpg", reply);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("a.jpg");
+    Outcome outcome;
+    const auto transfer = start(server.url("/a.jpg"), file, outcome);
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 5000);
+    QCOMPARE(outcome.events.last(), int(DownloadTransfer::Finished));
+    QCOMPARE(outcome.finishedBytes, qint64(picture.size()));
+    QVERIFY(fileBytes(file) == picture);
 }
 
 VANTRELO_TEST_MAIN(DownloadTest)

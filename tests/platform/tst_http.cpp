@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "ProcessLoad.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
 #include "platform/Http.h"
@@ -34,6 +35,15 @@ private slots:
     void lateAnswerToAClientThatLeft();
     void badAnswerSpoilsNothingAfterIt_data();
     void badAnswerSpoilsNothingAfterIt();
+    void brokenBodyIsAFailure_data();
+    void brokenBodyIsAFailure();
+    void encodedBodyIsDecoded_data();
+    void encodedBodyIsDecoded();
+    void headsAsBrowsersReadThem_data();
+    void headsAsBrowsersReadThem();
+    void systemProxyIsUsed();
+    void addressesAsBrowsersReadThem_data();
+    void addressesAsBrowsersReadThem();
 
 private:
     TestHttpServer server;
@@ -216,32 +226,32 @@ void HttpTest::lateAnswerToAClientThatLeft() {
 
 void HttpTest::badAnswerSpoilsNothingAfterIt_data() {
     QTest::addColumn<TestHttpServer::Reply>("reply");
-    QTest::addColumn<int>("timeoutMs");
-    QTest::addColumn<int>("withinMs");  // the bad fetch must have failed by then
     TestHttpServer::Reply r;
     r.endlessHeaders = true;
-    QTest::newRow("header lines that never end") << r << 500 << 3000;
+    QTest::newRow("header lines that never end") << r;
     r = {};
-    r.body = "<p>after many headers</p>";
-    r.extraHeaderLines = 160;
-    QTest::newRow("more header lines than are read") << r << 20000 << 3000;
+    r.endlessChunkSize = true;
+    QTest::newRow("a chunk size that never ends") << r;
 }
 
+// libcurl's own limits end such an answer at once, long before the silence time-out; and once
+// it is over nothing of it runs on: no thread, no socket, no processor time.
 void HttpTest::badAnswerSpoilsNothingAfterIt() {
     QFETCH(TestHttpServer::Reply, reply);
-    QFETCH(int, timeoutMs);
-    QFETCH(int, withinMs);
-    TestHttpServer hostile;  // its end also ends the answer that never ends
+    TestHttpServer hostile;  // it goes on sending for as long as the line is open
     hostile.serve("/bad", reply);
     hostile.serve("/good", "<p>good</p>");
     server.serve("/good", "<p>other</p>");
-    Http::setTimeoutMs(timeoutMs);
+    QVERIFY(Http::fetch(hostile.url("/good")).ok);  // what a first fetch sets up stays
+    const int threadsBefore = ProcessLoad::threads();
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!Http::fetch(hostile.url("/bad")).ok);
-    QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    const qint64 cpuIdle = ProcessLoad::cpuMsWhileIdle(1000);
+    QVERIFY2(cpuIdle < 300, qPrintable(QStringLiteral("%1 ms of processor time while idle").arg(cpuIdle)));
+    QCOMPARE(ProcessLoad::threads(), threadsBefore);
     // The next fetch, to the same server and to another, reads at once.
-    Http::setTimeoutMs(20000);
     const QList<std::pair<QString, QByteArray>> good{{hostile.url("/good"), "<p>good</p>"},
                                                      {server.url("/good"), "<p>other</p>"}};
     for (const auto& [address, page] : good) {
@@ -249,6 +259,105 @@ void HttpTest::badAnswerSpoilsNothingAfterIt() {
         QCOMPARE(Http::get(address), page);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     }
+}
+
+void HttpTest::brokenBodyIsAFailure_data() {
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    for (const auto& [name, reply] : TestHttpServer::brokenAnswers("text/html")) QTest::newRow(name) << reply;
+    for (const auto& [name, reply] : TestHttpServer::brokenAnswers("image/jpeg"))
+        QTest::newRow("picture: " + name) << reply;
+}
+
+void HttpTest::brokenBodyIsAFailure() {
+    QFETCH(TestHttpServer::Reply, reply);
+    server.serve("/broken", reply);
+    const Http::Result result = Http::fetch(server.url("/broken"));
+    QVERIFY(!result.ok);
+    QVERIFY(result.body.isEmpty());
+}
+
+void HttpTest::encodedBodyIsDecoded_data() {
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::newRow("gzip page") << QByteArray("gzip") << QByteArray("text/html");
+    QTest::newRow("deflate page") << QByteArray("deflate") << QByteArray("text/html");
+    QTest::newRow("gzip picture") << QByteArray("gzip") << QByteArray("image/jpeg");
+}
+
+void HttpTest::encodedBodyIsDecoded() {
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, contentType);
+    const QByteArray page = TestHttpServer::pageBytes("platform/utf8.html");
+    TestHttpServer::Reply r;
+    r.body = TestHttpServer::encoded(page, encoding);
+    r.contentEncoding = encoding;
+    r.contentType = contentType;
+    server.serve("/encoded", r);
+    const Http::Result result = Http::fetch(server.url("/encoded"));
+    QVERIFY(result.ok);
+    QCOMPARE(result.body, page);
+}
+
+void HttpTest::headsAsBrowsersReadThem_data() {
+    QTest::addColumn<TestHttpServer::Reply>("reply");
+    QTest::addColumn<int>("silenceMs");
+    TestHttpServer::Reply r;
+    r.body = "<p>after a bare status line</p>";
+    r.bareStatus = true;
+    QTest::newRow("no header line") << r << 20000;
+    r = {};
+    r.body = "<p>after many header lines</p>";
+    r.extraHeaderLines = 160;
+    QTest::newRow("160 header lines") << r << 20000;
+    r = {};
+    r.body = "<p>after a slow head</p>";
+    r.extraHeaderLines = 4;
+    r.headerTrickleMs = 15;  // about 2 s for the head, each byte well inside the silence time-out
+    QTest::newRow("head that trickles") << r << 400;
+}
+
+void HttpTest::headsAsBrowsersReadThem() {
+    QFETCH(TestHttpServer::Reply, reply);
+    QFETCH(int, silenceMs);
+    server.serve("/head", reply);
+    Http::setTimeoutMs(silenceMs);
+    const Http::Result result = Http::fetch(server.url("/head"));
+    QVERIFY(result.ok);
+    QCOMPARE(result.body, reply.body);
+}
+
+// A seller behind a proxy reaches the marketplace through it: the proxy the system names for an
+// address (here from the environment, on Windows from its own settings) carries the fetch.
+void HttpTest::systemProxyIsUsed() {
+    TestHttpServer proxy;
+    proxy.serve("/item.htm", "<p>through the proxy</p>");
+    server.serve("/item.htm", "<p>straight</p>");
+    qputenv("http_proxy", proxy.url(QString()).toLatin1());
+    const QByteArray body = Http::get(server.url("/item.htm"));
+    qunsetenv("http_proxy");
+    QCOMPARE(body, QByteArray("<p>through the proxy</p>"));
+    QCOMPARE(proxy.requests(), QStringList{"/item.htm"});
+    QVERIFY(server.requests().isEmpty());
+}
+
+void HttpTest::addressesAsBrowsersReadThem_data() {
+    QTest::addColumn<QString>("address");  // %1: this server's port
+    QTest::addColumn<QString>("requested");  // empty: nothing is fetched
+    QTest::newRow("plain") << "http://127.0.0.1:%1/item.htm" << "/item.htm";
+    QTest::newRow("backslash before the path") << "http://127.0.0.1:%1\\@evil.invalid/item.htm"
+                                               << "/@evil.invalid/item.htm";
+    QTest::newRow("user name and password") << "http://seller:secret@127.0.0.1:%1/item.htm" << "";
+    QTest::newRow("user name") << "http://seller@127.0.0.1:%1/item.htm" << "";
+    QTest::newRow("blank in a dotted address") << "http://127.0.0. 1:%1/item.htm" << "";
+}
+
+void HttpTest::addressesAsBrowsersReadThem() {
+    QFETCH(QString, address);
+    QFETCH(QString, requested);
+    server.serve("/item.htm", "<p>item</p>");
+    server.serve("/@evil.invalid/item.htm", "<p>item</p>");
+    QCOMPARE(Http::fetch(address.arg(server.port())).ok, !requested.isEmpty());
+    QCOMPARE(server.requests(), requested.isEmpty() ? QStringList() : QStringList{requested});
 }
 
 VANTRELO_TEST_MAIN(HttpTest)

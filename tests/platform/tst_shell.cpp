@@ -66,6 +66,16 @@ void ShellTest::onlyWebAddressesOpen_data() {
                                                << "";
     QTest::newRow("user name and password") << "https://seller:secret@item.taobao.com/"
                                             << "";
+    QTest::newRow("backslash before the path") << "http://item.taobao.com\\@other.example/"
+                                               << "http://item.taobao.com/@other.example/";
+    QTest::newRow("backslashes for slashes") << "https:\\\\item.taobao.com\\a.htm?q=\\"
+                                             << "https://item.taobao.com/a.htm?q=%5C";
+    QTest::newRow("blank in a dotted address") << "http://127.0.0. 1/"
+                                               << "";
+    QTest::newRow("tab in the host") << "http://item.taobao.com\t/"
+                                     << "";
+    QTest::newRow("empty user name") << "http://@item.taobao.com/"
+                                     << "";
     QTest::newRow("scheme only") << "http://"
                                  << "";
     QTest::newRow("empty") << ""

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <zlib.h>
+
 #include <algorithm>
 
 TestHttpServer::TestHttpServer() { m_port = listen(QHostAddress::LocalHost, 0); }
@@ -56,7 +58,8 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
     }
 
     if (reply.trickleMs > 0 || reply.endless || reply.claimedLength >= 0 || reply.chunked || reply.noLength ||
-        reply.extraHeaderLines > 0 || reply.endlessHeaders) {
+        reply.extraHeaderLines > 0 || reply.endlessHeaders || reply.headerTrickleMs > 0 || reply.bareStatus ||
+        !reply.contentEncoding.isEmpty() || !reply.brokenChunkSize.isEmpty() || reply.endlessChunkSize) {
         writeRaw(reply, socket);
         return true;
     }
@@ -87,53 +90,120 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
 }
 
 void TestHttpServer::writeRaw(const Reply& reply, QTcpSocket* socket) {
-    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + reply.contentType + "\r\nConnection: close\r\n";
-    if (reply.chunked)
-        head += "Transfer-Encoding: chunked\r\n";
-    else if (reply.claimedLength >= 0)
-        head += "Content-Length: " + QByteArray::number(reply.claimedLength) + "\r\n";
-    else if (!reply.endless && !reply.noLength)
-        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    for (int i = 0; i < reply.extraHeaderLines; ++i) head += "X-Filler-" + QByteArray::number(i) + ": f\r\n";
-    socket->write(reply.endlessHeaders ? head : head + "\r\n");
+    const bool chunked = reply.chunked || !reply.brokenChunkSize.isEmpty() || reply.endlessChunkSize;
+    QByteArray head;
+    if (reply.bareStatus) {
+        head = "HTTP/1.0 200 OK\r\n";
+    } else {
+        head = "HTTP/1.1 200 OK\r\nContent-Type: " + reply.contentType + "\r\nConnection: close\r\n";
+        if (chunked)
+            head += "Transfer-Encoding: chunked\r\n";
+        else if (reply.claimedLength >= 0)
+            head += "Content-Length: " + QByteArray::number(reply.claimedLength) + "\r\n";
+        else if (!reply.endless && !reply.noLength)
+            head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        if (!reply.contentEncoding.isEmpty()) head += "Content-Encoding: " + reply.contentEncoding + "\r\n";
+        for (int i = 0; i < reply.extraHeaderLines; ++i)
+            head += "X-Filler-" + QByteArray::number(i) + ": f\r\n";
+    }
+    if (!reply.endlessHeaders) head += "\r\n";
 
     const QByteArray body = reply.body.isEmpty() && reply.endless ? QByteArray(65536, 'x') : reply.body;
     auto sent = std::make_shared<qint64>(0);
-    auto piece = [reply, body, sent]() -> QByteArray {
+    auto headLeft = std::make_shared<QByteArray>(head);
+    auto piece = [reply, body, sent, headLeft, chunked]() -> QByteArray {
+        if (!headLeft->isEmpty()) {
+            const QByteArray p = headLeft->left(reply.headerTrickleMs > 0 ? 1 : headLeft->size());
+            headLeft->remove(0, p.size());
+            return p;
+        }
         if (reply.endlessHeaders) {
             // Faster than a client that reads header lines byte by byte can take them.
             QByteArray lines;
             for (int i = 0; i < 1000; ++i) lines += "X-More-" + QByteArray::number((*sent)++) + ": m\r\n";
             return lines;
         }
+        if (reply.endlessChunkSize) return QByteArray(65536, '0');
         if (!reply.endless && *sent >= body.size()) return {};
         const qint64 at = *sent % body.size();
         const QByteArray p = body.mid(at, reply.trickleMs > 0 ? 1 : body.size() - at);
         *sent += p.size();
-        return reply.chunked ? QByteArray::number(p.size(), 16) + "\r\n" + p + "\r\n" : p;
+        return chunked ? QByteArray::number(p.size(), 16) + "\r\n" + p + "\r\n" : p;
     };
+    const QByteArray last = !reply.brokenChunkSize.isEmpty() ? reply.brokenChunkSize + "\r\nabc\r\n0\r\n\r\n"
+                            : chunked                        ? QByteArray("0\r\n\r\n")
+                                                             : QByteArray();
     auto* pump = new QTimer(socket);
     // Never a zero interval: a pump that is always due would crowd out the client's events.
-    pump->setInterval(std::max(1, reply.trickleMs));
+    pump->setInterval(std::max(1, reply.headerTrickleMs > 0 ? reply.headerTrickleMs : reply.trickleMs));
+    const int bodyInterval = std::max(1, reply.trickleMs);
     // A client that gave up must not leave a pump spinning on a dead line.
     connect(socket, &QTcpSocket::disconnected, pump, &QTimer::stop);
     connect(socket, &QTcpSocket::errorOccurred, pump, &QTimer::stop);
-    connect(pump, &QTimer::timeout, socket, [socket, pump, piece, chunked = reply.chunked] {
+    connect(pump, &QTimer::timeout, socket, [socket, pump, piece, headLeft, last, bodyInterval] {
         if (socket->state() != QAbstractSocket::ConnectedState) {
             pump->stop();
             return;
         }
         if (socket->bytesToWrite() > (1 << 20)) return;  // let the client catch up
+        const bool inHead = !headLeft->isEmpty();
         const QByteArray p = piece();
+        if (inHead && headLeft->isEmpty()) pump->setInterval(bodyInterval);
         if (!p.isEmpty()) {
             socket->write(p);
             return;
         }
         pump->stop();
-        if (chunked) socket->write("0\r\n\r\n");
+        socket->write(last);
         socket->disconnectFromHost();
     });
     pump->start();
+}
+
+QList<std::pair<QByteArray, TestHttpServer::Reply>> TestHttpServer::brokenAnswers(const QByteArray& contentType) {
+    QList<std::pair<QByteArray, Reply>> answers;
+    Reply r;
+    r.contentType = contentType;
+    r.body = "the first chunk of the body";
+    for (const QByteArray& size : {QByteArray("zz"), QByteArray("-5"), QByteArray("1234567890123456789")}) {
+        r.brokenChunkSize = size;
+        answers.append({"chunk size " + size, r});
+    }
+    r.brokenChunkSize.clear();
+    r.claimedLength = 5000;
+    answers.append({"shorter than announced", r});
+    r.claimedLength = -1;
+    r.body = encoded(pageBytes("platform/utf8.html"), "deflate");
+    r.body.replace(r.body.size() / 2, 4, "\xff\xff\xff\xff");
+    r.contentEncoding = "deflate";
+    answers.append({"deflate spoilt", r});
+    r.body = "not compressed at all";
+    r.contentEncoding = "gzip";
+    answers.append({"gzip that is none", r});
+    r.body = "the body";
+    r.contentEncoding = "x-unheard-of";
+    answers.append({"encoding nobody decodes", r});
+    // Tens of megabytes in tens of kilobytes.
+    const int decoded = contentType.startsWith("image/") ? 20 * 1000 * 1000 : 40 * 1000 * 1000;
+    r.body = encoded(QByteArray(decoded, ' '), "gzip");
+    r.contentEncoding = "gzip";
+    answers.append({"decompression bomb", r});
+    return answers;
+}
+
+QByteArray TestHttpServer::encoded(const QByteArray& bytes, const QByteArray& encoding) {
+    z_stream z{};
+    // zlib's window bits: 15 for the zlib format ("deflate" in HTTP), 15 + 16 for gzip.
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, encoding == "gzip" ? 31 : 15, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&z, uLong(bytes.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(int(z.total_out));
+    deflateEnd(&z);
+    return out;
 }
 
 void TestHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -28,7 +28,18 @@ public:
         bool noLength = false;        // no length announced: the body ends when the line closes
         int extraHeaderLines = 0;     // this many more header lines before the body
         bool endlessHeaders = false;  // header lines that never end: no body ever comes
+        int headerTrickleMs = 0;      // the header lines one byte every headerTrickleMs
+        bool bareStatus = false;      // "HTTP/1.0 200 OK", not one header line, the body, the end
+        QByteArray contentEncoding{};  // announced as is; the body is sent as given
+        QByteArray brokenChunkSize{};  // chunked, and after the body's chunk this as the next size
+        bool endlessChunkSize = false;  // chunked, and a size line of digits that never ends
     };
+
+    // Answers whose body is broken, each with its name: bad chunk sizes, a short body, spoilt or
+    // unknown encodings, and a compressed body that decodes to more than the cap of its type.
+    static QList<std::pair<QByteArray, Reply>> brokenAnswers(const QByteArray& contentType);
+    // The bytes in the named content encoding ("gzip" or "deflate"), for answers that send them.
+    static QByteArray encoded(const QByteArray& bytes, const QByteArray& encoding);
 
     TestHttpServer();
 

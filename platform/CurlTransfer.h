@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+// One GET through libcurl, driven by the event loop of the thread that made it: it has no
+// thread of its own, and ending it closes its connection at once, so a server that never
+// stops sending costs nothing once its transfer is over. libcurl bounds the header lines,
+// rejects a broken chunk or a short body, and decodes the content encodings it knows (an
+// encoding it does not know fails the transfer).
+class CurlTransfer : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        QUrl url;                    // an http or https address (WebAddress::parse)
+        int silenceMs = 20000;       // no byte for this long, headers included, fails it
+        int deadlineMs = 30000;      // the whole transfer
+        QString userName, password;  // sent only when both are set, and only to that host
+    };
+
+    // The final answer's head, once its header lines are in.
+    struct Head {
+        long status = 0;
+        qint64 announcedLength = -1;  // -1 when none was announced
+        bool encoded = false;         // a content encoding: the length is not the body's
+        QByteArray contentType;
+    };
+
+    ~CurlTransfer() override;
+
+    bool isRunning() const { return m_easy != nullptr; }
+    // Ends the transfer without a word; ended() is not called.
+    void cancel();
+
+protected:
+    CurlTransfer();
+    // Starts; false (and nothing running) when libcurl refused the transfer.
+    bool begin(const Options& options);
+
+    // These two run inside libcurl: they may not end or start transfers, nor call anything that
+    // might. False fails the transfer.
+    virtual bool headReceived(const Head& head) = 0;  // a 2xx answer only
+    virtual bool bodyReceived(const char* data, qsizetype size) = 0;  // decoded bytes
+
+    // These run from the event loop: they may do anything, deleting the transfer included.
+    // delivered() comes after one or more calls of the two above; ended() once, at the end,
+    // after a last delivered(). ok: the whole body arrived, as announced, with a 2xx status.
+    virtual void delivered() {}
+    virtual void ended(bool ok) = 0;
+
+private:
+    friend class CurlMulti;
+    static size_t onHeaderLine(char* data, size_t size, size_t count, void* self);
+    static size_t onBody(char* data, size_t size, size_t count, void* self);
+    void noteActivity();
+    void finish(bool ok);
+    void markDirty();
+
+    void* m_easy = nullptr;  // CURL*
+    QTimer m_silence;
+    bool m_head = false;     // the answer being read is the page, and its head was taken
+    bool m_refused = false;  // a hook said no: the transfer fails, whatever libcurl says
+    bool m_dirty = false;
+};

@@ -4,8 +4,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <memory>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -13,7 +16,6 @@
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 #include "common/BoxText.h"
-#include "platform/DownloadService.h"
 #include "platform/controls/CodeBox.h"
 #include "shell/WindowRegistry.h"
 #include "tools/ItemDetailFetcher.h"
@@ -56,32 +58,41 @@ void relinkCase(TestEnvironment& env) {
     env.reset();
 }
 
-void saveRunCase(TestEnvironment& env, TestHttpServer& server) {
-    constexpr int pictures = 40;
-    const QByteArray picture(150 * 1024, 'p');
-    for (int i = 1; i <= pictures; ++i)
-        server.serve(QStringLiteral("/pics/%1.jpg").arg(i), picture, "image/jpeg");
+void saveRunCase(TestEnvironment& env) {
+    constexpr int pictures = 200;
+    // The server answers from a thread of its own, as another process would: the figure is
+    // the client's, not the client's and the server's on one thread.
+    QThread serverThread;
+    QObject onServerThread;
+    onServerThread.moveToThread(&serverThread);
+    serverThread.start();
+    std::unique_ptr<TestHttpServer> running;
+    QMetaObject::invokeMethod(
+        &onServerThread,
+        [&] {
+            running = std::make_unique<TestHttpServer>();
+            const QByteArray picture(150 * 1024, 'p');
+            for (int i = 1; i <= pictures; ++i)
+                running->serve(QStringLiteral("/pics/%1.jpg").arg(i), picture, "image/jpeg");
+        },
+        Qt::BlockingQueuedConnection);
+    const TestHttpServer& server = *running;
 
-    // The floor: the same transfers alone, each started as soon as the one before ended.
+    // The floor: command-line curl fetching the same pictures one after another, in one run.
     QTemporaryDir plain;
+    QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--noproxy"), QStringLiteral("*")};
+    for (int i = 1; i <= pictures; ++i)
+        arguments << QStringLiteral("-o") << plain.filePath(QStringLiteral("%1.jpg").arg(i))
+                  << server.url(QStringLiteral("/pics/%1.jpg").arg(i));
+    QProcess curl;
+    QEventLoop ran;
+    QObject::connect(&curl, &QProcess::finished, &ran, &QEventLoop::quit);
     QElapsedTimer clock;
     clock.start();
-    for (int i = 1; i <= pictures; ++i) {
-        QEventLoop loop;
-        DownloadTransfer::Settings settings;
-        settings.sourceUrl = server.url(QStringLiteral("/pics/%1.jpg").arg(i));
-        settings.targetFile = plain.filePath(QStringLiteral("%1.jpg").arg(i));
-        bool done = false;
-        settings.onEvent = [&](int type, qint64, int) {
-            if (type == DownloadTransfer::Finished || type == DownloadTransfer::Failed) {
-                done = true;
-                loop.quit();
-            }
-        };
-        const auto transfer = DownloadService::instance().start(settings);
-        if (!done) loop.exec();
-    }
+    curl.start(QStringLiteral("curl"), arguments);
+    ran.exec();
     const double floor = clock.nsecsElapsed() / 1e6;
+    if (curl.exitCode() != 0) std::printf("curl ended with %d\n", curl.exitCode());
 
     QTemporaryDir folder;
     auto* w = WindowRegistry::instance().open<ItemDetailFetcher>();
@@ -105,10 +116,13 @@ void saveRunCase(TestEnvironment& env, TestHttpServer& server) {
     int whole = 0;
     for (int i = 0; i < pictures; ++i) whole += list->topLevelItem(i)->text(2) == QStringLiteral("√");
     if (whole != pictures) std::printf("only %d of %d pictures arrived whole\n", whole, pictures);
-    Bench::report("save run, 40 local pictures of 150 KB (floor: transfers alone)", figure, floor, "ms",
-                  "< 2000 ms");
+    Bench::report("save run, 200 local pictures of 150 KB (floor: command-line curl, one after another)", figure,
+                  floor, "ms", "< 1.4x floor");
     w->close();
     env.reset();
+    QMetaObject::invokeMethod(&onServerThread, [&] { running.reset(); }, Qt::BlockingQueuedConnection);
+    serverThread.quit();
+    serverThread.wait();
 }
 }  // namespace
 
@@ -116,8 +130,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestEnvironment env;
-    TestHttpServer server;
     relinkCase(env);
-    saveRunCase(env, server);
+    saveRunCase(env);
     return 0;
 }

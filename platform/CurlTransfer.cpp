@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QNetworkProxy>
@@ -149,9 +150,27 @@ private:
 
 namespace {
 // The proxy the system names for this address (on Windows its own settings), else none.
+// Asking costs about as much as reading a small picture from a near server, so the answer for
+// a host is kept for a few seconds: a save run asks once, not once a picture.
+QNetworkProxy systemProxyFor(const QUrl& url) {
+    struct Answer {
+        QString origin;
+        QNetworkProxy proxy;
+        QDeadlineTimer fresh;
+    };
+    thread_local Answer last;
+    const QString origin = url.scheme() + QLatin1Char(' ') + url.host() + QLatin1Char(' ') +
+                           QString::number(url.port(-1));
+    if (last.origin != origin || last.fresh.hasExpired()) {
+        last.proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)).value(0);
+        last.origin = origin;
+        last.fresh.setRemainingTime(5000);
+    }
+    return last.proxy;
+}
+
 QByteArray proxyFor(const QUrl& url, QByteArray* user, QByteArray* password) {
-    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
-    const QNetworkProxy proxy = proxies.value(0);
+    const QNetworkProxy proxy = systemProxyFor(url);
     QUrl address;
     switch (proxy.type()) {
         case QNetworkProxy::HttpProxy:

@@ -1,7 +1,10 @@
 #include "platform/DownloadService.h"
 
 #include <QPointer>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 #include <QUrl>
 #include <optional>
 #include <utility>
@@ -49,7 +52,6 @@ void DownloadTransfer::start(int deadlineMs) {
 void DownloadTransfer::abort() {
     cancel();
     m_refused = false;
-    if (m_file) m_file->cancelWriting();
     m_file.reset();  // the temporary file goes with it
 }
 
@@ -57,8 +59,9 @@ bool DownloadTransfer::headReceived(const Head& head) {
     if (!head.encoded && head.announcedLength > Http::pictureCapBytes) return false;
     // A compressed picture announces its compressed size, not the size it will have on disk.
     m_total = head.encoded ? -1 : head.announcedLength;
-    m_file = std::make_unique<QSaveFile>(m_settings.targetFile);
-    if (!m_file->open(QIODevice::WriteOnly)) return false;
+    // Beside the picture, so that taking its name is a rename on the same disk.
+    m_file = std::make_unique<QTemporaryFile>(m_settings.targetFile + QStringLiteral(".XXXXXX"));
+    if (!m_file->open()) return false;
     m_started = true;
     return true;
 }
@@ -80,11 +83,10 @@ void DownloadTransfer::delivered() {
 }
 
 void DownloadTransfer::ended(bool ok) {
-    // No bytes is no picture, whatever the server announced. QSaveFile::commit() does not see a
-    // failing last flush of its buffer (a full disk) and would put the short file in place of
-    // the old one: flush and check first.
+    // No bytes is no picture, whatever the server announced. Every byte must have reached the
+    // disk (a full disk shows at the last flush) before the picture takes its name.
     const bool written = ok && m_received > 0 && m_file->flush() && m_file->error() == QFileDevice::NoError &&
-                         m_file->size() == m_received && m_file->commit();
+                         m_file->size() == m_received && takeName();
     if (!written) {
         abort();
         notify(Failed, 0);
@@ -92,6 +94,25 @@ void DownloadTransfer::ended(bool ok) {
     }
     m_file.reset();
     notify(Finished, m_received);
+}
+
+// The temporary file replaces the picture in one step. Unlike QSaveFile this does not wait for
+// the disk to sync each picture, which would cost more than the transfer of a small picture.
+bool DownloadTransfer::takeName() {
+    const QString target = m_settings.targetFile;
+    // An earlier picture keeps its permissions; a new one gets those a saved file usually has.
+    const QFileDevice::Permissions permissions =
+        QFileInfo::exists(target) ? QFile::permissions(target)
+                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                        QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    m_file->close();
+    if (m_file->error() != QFileDevice::NoError || !m_file->setPermissions(permissions)) return false;
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(m_file->fileName()).filesystemAbsoluteFilePath(),
+                            QFileInfo(target).filesystemAbsoluteFilePath(), error);
+    if (error) return false;
+    m_file->setAutoRemove(false);
+    return true;
 }
 
 void DownloadTransfer::notify(int type, qint64 value) {

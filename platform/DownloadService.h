@@ -7,7 +7,7 @@
 
 #include "platform/CurlTransfer.h"
 
-class QSaveFile;
+class QTemporaryFile;
 
 // One address into one file. A transfer reports through its event routine, always on the
 // thread the service lives on (the UI thread): Started with the announced size (-1 when the
@@ -49,11 +49,12 @@ private:
     bool bodyReceived(const char* data, qsizetype size) override;
     void delivered() override;
     void ended(bool ok) override;
+    bool takeName();
     void notify(int type, qint64 value);
 
     const int m_taskId;
     Settings m_settings;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QTemporaryFile> m_file;
     qint64 m_total = -1;
     qint64 m_received = 0;
     qint64 m_told = 0;          // the bytes already counted in the service's figure

@@ -61,6 +61,13 @@ void HttpTest::redirectFollowed() {
     server.serve("/old", moved);
     server.serve("/new", "arrived");
     QCOMPARE(Http::get(server.url("/old")), QByteArray("arrived"));
+    // Only to web addresses, and not for ever.
+    moved.redirectTo = QUrl::fromLocalFile(QStringLiteral(TEST_PAGES_DIR "/platform/utf8.html")).toString();
+    server.serve("/to-file", moved);
+    QVERIFY(!Http::fetch(server.url("/to-file")).ok);
+    moved.redirectTo = server.url("/loop");
+    server.serve("/loop", moved);
+    QVERIFY(!Http::fetch(server.url("/loop")).ok);
 }
 
 void HttpTest::errorStatusGivesEmptyBody() {
@@ -333,7 +340,8 @@ void HttpTest::systemProxyIsUsed() {
     proxy.serve("/item.htm", "<p>through the proxy</p>");
     server.serve("/item.htm", "<p>straight</p>");
     qputenv("http_proxy", proxy.url(QString()).toLatin1());
-    const QByteArray body = Http::get(server.url("/item.htm"));
+    // A host no fetch before asked for: the system's answer for a host is kept a while.
+    const QByteArray body = Http::get(QStringLiteral("http://localhost:%1/item.htm").arg(server.port()));
     qunsetenv("http_proxy");
     QCOMPARE(body, QByteArray("<p>through the proxy</p>"));
     QCOMPARE(proxy.requests(), QStringList{"/item.htm"});

@@ -507,8 +507,9 @@ void MemoryModuleTest::exportNamesAreReadThroughTheirPointers_data() {
     QTest::newRow("ordinals past the directory's size") << 40u << QByteArray("6") << 0x1004;
 }
 
-// The texts lie in another order than the name pointer table, which is sorted, and with a
-// text between them that no pointer names, as a linker may lay them out.
+// The texts lie in another order than the name pointer table, which is sorted, and are
+// followed by one that no pointer names: a walk over the texts from the first pointer on
+// would take it for the second name.
 void MemoryModuleTest::exportNamesAreReadThroughTheirPointers() {
     QFETCH(quint32, directorySize);
     QFETCH(QByteArray, name);
@@ -646,7 +647,7 @@ void MemoryModuleTest::refusesOverlongImportNames_data() {
     QTest::newRow("library name of a megabyte") << (1 << 20) << 4 << false;
 }
 
-// Names no real image has: each one an image's tables repeat would be read again and again.
+// Real names are short; a long one that an image's tables repeat would be read for every entry.
 void MemoryModuleTest::refusesOverlongImportNames() {
     QFETCH(int, libraryLength);
     QFETCH(int, functionLength);

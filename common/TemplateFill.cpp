@@ -53,11 +53,13 @@ PreparedTemplate::PreparedTemplate(const QString& templ, const QList<Replacement
         if (s.step < 0) m_literalSize += s.text.size();
 }
 
-QString PreparedTemplate::fill() const {
+QString PreparedTemplate::fill(Path* taken) const {
     QStringList values;
     values.reserve(m_replacements.size());
     for (const Replacement& r : m_replacements) values << (r.word.isEmpty() ? QString() : r.value.text());
-    if (valuesMeetLaterWords(values)) return fillTemplate(m_template, m_replacements, m_caseRule);
+    const bool onePass = !valuesMeetLaterWords(values);
+    if (taken) *taken = onePass ? Path::OnePass : Path::WordByWord;
+    if (!onePass) return fillTemplate(m_template, m_replacements, m_caseRule);
     qsizetype size = m_literalSize;
     for (const Segment& s : m_segments)
         if (s.step >= 0) size += values[s.step].size();

@@ -28,7 +28,10 @@ public:
     PreparedTemplate(const QString& templ, const QList<Replacement>& replacements,
                      Qt::CaseSensitivity caseRule);
 
-    QString fill() const;
+    // How a fill was made: tests see through it that the one pass is taken where it can be.
+    enum class Path { OnePass, WordByWord };
+
+    QString fill(Path* taken = nullptr) const;
 
 private:
     // A stretch of the template's text, or the place of one replacement (text: what the

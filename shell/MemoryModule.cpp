@@ -36,6 +36,9 @@ constexpr unsigned relocationDir64 = 10;
 // Far beyond what a file of this kind fills (the program's own kit is under 100 KB), and
 // small enough that no crafted size makes the mapping or a walk over it costly.
 constexpr std::uint64_t maxImageSize = 64 << 20;
+// Real library and function names are short; a longer one is no import of a real image, and
+// an image whose tables repeat one long name many times must not cost a read of it each time.
+constexpr std::size_t maxImportNameLength = 255;
 
 #if defined(__x86_64__) || defined(_M_X64)
 constexpr std::uint16_t hostMachine = 0x8664;
@@ -69,11 +72,10 @@ struct Bytes {
         std::memcpy(data + offset, &value, sizeof value);
         return true;
     }
-    // The NUL-ended text at `offset`; null when it does not end inside.
-    const char* text(std::uint64_t offset) const {
-        if (offset >= size) return nullptr;
-        const auto* start = reinterpret_cast<const char*>(data + offset);
-        return std::memchr(start, 0, size - offset) ? start : nullptr;
+    // Whether the NUL-ended text at `offset` is `text`.
+    bool holds(std::uint64_t offset, std::string_view text) const {
+        return contains(offset, text.size() + 1) &&
+               std::memcmp(data + offset, text.data(), text.size()) == 0 && data[offset + text.size()] == 0;
     }
 };
 
@@ -131,6 +133,22 @@ std::uint64_t fileBytesEnd(const Runs& runs, std::uint64_t offset) {
 // it ends with the file's data, not somewhere in the zero-filled rest.
 Bytes fileBytesFrom(const Bytes& image, const Runs& runs, std::uint64_t offset) {
     return {image.data, std::min(image.size, fileBytesEnd(runs, offset))};
+}
+
+// An import's name as the loader hands it on, NUL-ended.
+using ImportName = std::array<char, maxImportNameLength + 1>;
+
+// The name at `offset`, copied once, so that the resolver and the system read that copy and
+// nothing more of the image; none when it does not end inside or within the length of a name.
+std::optional<ImportName> importName(const Bytes& image, std::uint64_t offset) {
+    if (offset >= image.size) return std::nullopt;
+    const auto* start = image.data + offset;
+    const auto* end = static_cast<const unsigned char*>(
+        std::memchr(start, 0, std::min<std::uint64_t>(image.size - offset, maxImportNameLength + 1)));
+    if (!end) return std::nullopt;
+    ImportName name{};
+    std::memcpy(name.data(), start, static_cast<std::size_t>(end - start));
+    return name;
 }
 
 // The DOS header, the NT headers and the section table, each present and signed.
@@ -243,51 +261,52 @@ bool ApplyRelocations(const Bytes& image, const Headers& h, const Runs& fileByte
 // Fills the import address tables. The system loader is asked for a library only when the
 // resolver does not supply one of its functions, so that a library the program supplies
 // itself is never looked for on disk. The descriptors and the tables are read where the
-// file supplied bytes; past them a table has ended, as the zero fill there says.
+// file supplied bytes; past them a table has ended, as the zero fill there says. An entry
+// that begins in them is read whole as the image holds it, its cut-off end zero-filled.
 bool ResolveImports(const Bytes& image, const Headers& h, const Runs& fileBytes, ImportResolver resolver,
                     std::uintptr_t resolverValue) {
     const std::uint64_t thunkSize = h.plus ? 8 : 4;
     const std::uint64_t first = h.directories[importDirectory].address;
-    const Bytes descriptors = fileBytesFrom(image, fileBytes, first);
+    const std::uint64_t descriptorsEnd = fileBytesEnd(fileBytes, first);
     for (std::uint64_t d = first;; d += importDescriptorSize) {
         if (!image.contains(d, importDescriptorSize)) return false;
-        if (!descriptors.contains(d, importDescriptorSize)) break;
-        const std::uint32_t firstThunk = *descriptors.read<std::uint32_t>(d + 16);
+        if (d >= descriptorsEnd) break;
+        const std::uint32_t firstThunk = *image.read<std::uint32_t>(d + 16);
         if (firstThunk == 0) break;
-        const char* library = image.text(*descriptors.read<std::uint32_t>(d + 12));
+        const std::optional<ImportName> library = importName(image, *image.read<std::uint32_t>(d + 12));
         if (!library) return false;
-        const Bytes thunks = fileBytesFrom(image, fileBytes, firstThunk);
+        const std::uint64_t thunksEnd = fileBytesEnd(fileBytes, firstThunk);
         Libraries::Handle handle = 0;
         bool libraryLoaded = false;
         for (std::uint64_t t = firstThunk;; t += thunkSize) {
             if (!image.contains(t, thunkSize)) return false;
-            const std::optional<std::uint64_t> entry =
-                h.plus ? thunks.read<std::uint64_t>(t)
-                       : std::optional<std::uint64_t>(thunks.read<std::uint32_t>(t));
-            if (!entry || *entry == 0) break;
+            if (t >= thunksEnd) break;
+            const std::uint64_t entry =
+                h.plus ? *image.read<std::uint64_t>(t) : *image.read<std::uint32_t>(t);
+            if (entry == 0) break;
             // The headers were checked before; the address would overwrite them.
             if (t < h.headerBytes) return false;
-            const bool byOrdinal = h.plus ? (*entry >> 63) != 0 : (*entry >> 31) != 0;
-            std::array<char, 8> ordinalText{};
-            const char* function;        // as the resolver gets it
+            const bool byOrdinal = h.plus ? (entry >> 63) != 0 : (entry >> 31) != 0;
+            ImportName function{};       // as the resolver gets it
             const char* systemFunction;  // as GetProcAddress takes it
             if (byOrdinal) {
-                const std::uint16_t ordinal = *entry & 0xFFFF;
-                std::to_chars(ordinalText.data(), ordinalText.data() + ordinalText.size() - 1, ordinal);
-                function = ordinalText.data();
+                const std::uint16_t ordinal = entry & 0xFFFF;
+                std::to_chars(function.data(), function.data() + function.size() - 1, ordinal);
                 systemFunction = reinterpret_cast<const char*>(std::uintptr_t(ordinal));
             } else {
-                function = systemFunction = image.text(*entry + 2);
-                if (!function) return false;
+                const std::optional<ImportName> name = importName(image, entry + 2);
+                if (!name) return false;
+                function = *name;
+                systemFunction = function.data();
             }
             std::uintptr_t address = 0;
             if (resolver)
                 address = CallByAddress(reinterpret_cast<std::uintptr_t>(resolver),
-                                        {reinterpret_cast<std::uintptr_t>(library),
-                                         reinterpret_cast<std::uintptr_t>(function), resolverValue});
+                                        {reinterpret_cast<std::uintptr_t>(library->data()),
+                                         reinterpret_cast<std::uintptr_t>(function.data()), resolverValue});
             if (address == 0) {
                 if (!libraryLoaded) {
-                    handle = Libraries::LoadLibraryA(library);
+                    handle = Libraries::LoadLibraryA(library->data());
                     libraryLoaded = true;
                 }
                 address = Libraries::GetProcAddress(handle, systemFunction);
@@ -439,21 +458,17 @@ std::uintptr_t MemoryModule::FindExport(const char* name) const {
         return index >= 0 && index < functionCount ? function(std::uint64_t(index)) : 0;
     }
 
-    // The names are read as texts lying one after another from the first name on, no further
-    // than the directory's own size and the file's bytes: a crafted count cannot walk the image.
-    const std::optional<std::uint32_t> firstName = image.read<std::uint32_t>(names);
-    if (nameCount == 0 || !firstName || *firstName >= m_size) return 0;
-    const Bytes nameTexts{
-        image.data + *firstName,
-        std::min<std::uint64_t>(dir.size, fileBytesEnd(m_fileBytes, *firstName) - *firstName)};
-    std::uint64_t at = 0;
+    // Each name is read through its entry in the name pointer table. The table and the names
+    // end with the file's bytes, so a crafted count cannot walk the zero-filled rest, and only
+    // as much of a name is read as the one looked for could match.
+    const Bytes pointers = fileBytesFrom(image, m_fileBytes, names);
+    const std::string_view wanted(name);
     for (std::uint64_t i = 0; i < nameCount; ++i) {
-        const char* text = nameTexts.text(at);
+        const std::optional<std::uint32_t> text = pointers.read<std::uint32_t>(names + 4 * i);
         const std::optional<std::uint16_t> index = image.read<std::uint16_t>(nameOrdinals + 2 * i);
         if (!text || !index) return 0;
-        if (*index < functionCount && std::strcmp(text, name) == 0)
+        if (*index < functionCount && fileBytesFrom(image, m_fileBytes, *text).holds(*text, wanted))
             if (const std::uintptr_t address = function(*index)) return address;
-        at += std::strlen(text) + 1;
     }
     return 0;
 }

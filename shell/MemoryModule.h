@@ -16,8 +16,8 @@ using ImportResolver = std::uintptr_t(VANTRELO_WINAPI*)(const char* library, con
 
 // Maps a Windows DLL image (PE32, or PE32+ on 64-bit hosts) from bytes held in memory, without
 // a file and without the system loader, and finds its exports. Owns the mapped image until
-// Free or destruction. Malformed images are refused: nothing outside the given bytes or the
-// mapped image is read or written.
+// Free or destruction. Malformed images are refused, among them one that imports a name
+// longer than 255 bytes: nothing outside the given bytes or the mapped image is read or written.
 class MemoryModule {
 public:
     MemoryModule() = default;

@@ -150,26 +150,31 @@ void AssemblyTest::preparedTemplate_data() {
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<bool>("caseSensitive");
     QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("onePass");
     QTest::newRow("every place") << "<a href=\"LINK\">TITLE</a> TITLE" << QStringList{"TITLE", "LINK"}
                                  << QStringList{"Shoe", "http://x/1"} << true
-                                 << "<a href=\"http://x/1\">Shoe</a> Shoe";
-    QTest::newRow("a value holds a later word") << "TITLE|LINK" << QStringList{"TITLE", "LINK"}
-                                                << QStringList{"buy LINK now", "u"} << true << "buy u now|u";
+                                 << "<a href=\"http://x/1\">Shoe</a> Shoe" << true;
+    QTest::newRow("a value holds a later word")
+        << "TITLE|LINK" << QStringList{"TITLE", "LINK"} << QStringList{"buy LINK now", "u"} << true
+        << "buy u now|u" << false;
+    QTest::newRow("a value shares letters with a later word")
+        << "TITLE|LINK" << QStringList{"TITLE", "LINK"} << QStringList{"Lin", "u"} << true << "Lin|u" << true;
     QTest::newRow("in another case") << "TITLE" << QStringList{"TITLE", "LINK"}
-                                     << QStringList{"see link", "u"} << false << "see u";
+                                     << QStringList{"see link", "u"} << false << "see u" << false;
     QTest::newRow("case respected") << "TITLE" << QStringList{"TITLE", "LINK"} << QStringList{"see link", "u"}
-                                    << true << "see link";
+                                    << true << "see link" << true;
     QTest::newRow("an empty value joins a later word")
-        << "LI{gap}NK" << QStringList{"{gap}", "LINK"} << QStringList{"", "u"} << true << "u";
+        << "LI{gap}NK" << QStringList{"{gap}", "LINK"} << QStringList{"", "u"} << true << "u" << false;
     QTest::newRow("a value ends a later word")
-        << "LI@ @" << QStringList{"@", "LINK"} << QStringList{"NK", "u"} << true << "u NK";
+        << "LI@ @" << QStringList{"@", "LINK"} << QStringList{"NK", "u"} << true << "u NK" << false;
     QTest::newRow("before a later word's place")
-        << "1B" << QStringList{"1", "AB", "B"} << QStringList{"A", "q", "r"} << true << "q";
+        << "1B" << QStringList{"1", "AB", "B"} << QStringList{"A", "q", "r"} << true << "q" << false;
     QTest::newRow("earlier words cut first")
-        << "ABC" << QStringList{"AB", "BC"} << QStringList{"x", "y"} << true << "xC";
+        << "ABC" << QStringList{"AB", "BC"} << QStringList{"x", "y"} << true << "xC" << true;
     QTest::newRow("overlapping occurrences")
-        << "aaaa|aaa" << QStringList{"aa"} << QStringList{"b"} << true << "bb|ba";
-    QTest::newRow("an empty word") << "x" << QStringList{"", "x"} << QStringList{"y", "z"} << true << "z";
+        << "aaaa|aaa" << QStringList{"aa"} << QStringList{"b"} << true << "bb|ba" << true;
+    QTest::newRow("an empty word") << "x" << QStringList{"", "x"} << QStringList{"y", "z"} << true << "z"
+                                   << true;
 }
 
 void AssemblyTest::preparedTemplate() {
@@ -178,11 +183,14 @@ void AssemblyTest::preparedTemplate() {
     QFETCH(QStringList, values);
     QFETCH(bool, caseSensitive);
     QFETCH(QString, result);
+    QFETCH(bool, onePass);
     const Qt::CaseSensitivity rule = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     QList<Replacement> replacements;
     for (qsizetype i = 0; i < words.size(); ++i) replacements.append({words[i], values[i]});
     QCOMPARE(fillTemplate(templ, replacements, rule), result);
-    QCOMPARE(PreparedTemplate(templ, replacements, rule).fill(), result);
+    PreparedTemplate::Path path;
+    QCOMPARE(PreparedTemplate(templ, replacements, rule).fill(&path), result);
+    QCOMPARE(path == PreparedTemplate::Path::OnePass, onePass);
 }
 
 void AssemblyTest::preparedTemplateReadsEachRow() {
@@ -193,7 +201,9 @@ void AssemblyTest::preparedTemplateReadsEachRow() {
     for (const auto& [t, l] : {std::pair{"Shoe", "http://x/1"}, std::pair{"Hat", "http://x/2"}}) {
         title.setText(t);
         link.setText(l);
-        rows << block.fill();
+        PreparedTemplate::Path path;
+        rows << block.fill(&path);
+        QVERIFY(path == PreparedTemplate::Path::OnePass);
     }
     QCOMPARE(rows, (QStringList{"<a href=\"http://x/1\">Shoe</a>", "<a href=\"http://x/2\">Hat</a>"}));
 }

@@ -58,6 +58,8 @@ QByteArray skinStyle(Skin skin) { return skinData(skin).mid(4); }
 // A PE32 program image (no DLL bit, so no code of it runs) with a HIGHLOW relocation, a
 // skipped entry, two imports and exports named "012" and "Alfa" at ordinals 6 and 5.
 constexpr quint32 pe32Base = 0x10000000;
+// The offset in the file of an address inside its section.
+qsizetype pe32Offset(quint32 rva) { return qsizetype(rva - 0x1000 + 0x200); }
 QByteArray pe32Image() {
     QByteArray b(0x200 + 0x400, '\0');
     put(b, 0, 0x5A4D, 2);
@@ -86,7 +88,7 @@ QByteArray pe32Image() {
     put(b, s + 16, 0x400, 4);   // raw size
     put(b, s + 20, 0x200, 4);   // raw pointer
 
-    auto at = [](quint32 rva) { return qsizetype(rva - 0x1000 + 0x200); };
+    const auto at = pe32Offset;
     put(b, at(0x1000), pe32Base + 0x10, 4);  // relocated
     put(b, at(0x1004), 0x12345678, 4);       // only named by an entry of type 0
     put(b, at(0x1100 + 12), 0x1180, 4);      // library name
@@ -166,6 +168,11 @@ std::uintptr_t VANTRELO_WINAPI recordImport(const char* library, const char* fun
     return 0;
 }
 
+std::uintptr_t VANTRELO_WINAPI supplyEveryImport(const char* library, const char* function, std::uintptr_t) {
+    resolved << QStringLiteral("%1 %2").arg(library, function);
+    return 0x4321;
+}
+
 // Holds an address so that an image cannot be placed there; nothing when it is taken already.
 struct Occupied {
     std::uintptr_t at;
@@ -205,13 +212,17 @@ private slots:
     void mapsPe32Images();
     void findsExportsByNameAndOrdinal_data();
     void findsExportsByNameAndOrdinal();
-    void exportNamesEndWithTheirDirectory_data();
-    void exportNamesEndWithTheirDirectory();
+    void exportNamesAreReadThroughTheirPointers_data();
+    void exportNamesAreReadThroughTheirPointers();
     void refusesWritesIntoTheHeaders_data();
     void refusesWritesIntoTheHeaders();
     void refusesRelocationsPastTheFileBytes();
     void importTablesEndWithTheFileBytes_data();
     void importTablesEndWithTheFileBytes();
+    void readsImportEntriesCutByTheFileBytes_data();
+    void readsImportEntriesCutByTheFileBytes();
+    void refusesOverlongImportNames_data();
+    void refusesOverlongImportNames();
     void exportNamesEndWithTheFileBytes_data();
     void exportNamesEndWithTheFileBytes();
     void mapsEveryHeaderByteItChecked();
@@ -481,23 +492,35 @@ void MemoryModuleTest::findsExportsByNameAndOrdinal() {
     QCOMPARE(m.FindExport(name.constData()), rva ? m.Handle() + rva : 0);
 }
 
-void MemoryModuleTest::exportNamesEndWithTheirDirectory_data() {
+void MemoryModuleTest::exportNamesAreReadThroughTheirPointers_data() {
     QTest::addColumn<quint32>("directorySize");
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("rva");
-    // The names "012" and "Alfa" take the directory's first nine bytes from the first name on.
-    QTest::newRow("both names inside") << 9u << QByteArray("Alfa") << 0x1000;
-    QTest::newRow("second name past the size") << 8u << QByteArray("Alfa") << 0;
-    QTest::newRow("first name inside") << 8u << QByteArray("012") << 0x1004;
-    QTest::newRow("ordinals need no names") << 1u << QByteArray("6") << 0x1004;
+    QTest::newRow("first pointer") << 0x60u << QByteArray("Alfa") << 0x1000;
+    QTest::newRow("text before the first pointer's") << 0x60u << QByteArray("Beta") << 0x1004;
+    QTest::newRow("text no pointer names") << 0x60u << QByteArray("Gamma") << 0;
+    QTest::newRow("prefix of a name") << 0x60u << QByteArray("Bet") << 0;
+    QTest::newRow("a name and more") << 0x60u << QByteArray("Betamax") << 0;
+    QTest::newRow("empty") << 0x60u << QByteArray() << 0;
+    // The directory's size covers its own table only; the names lie beyond it.
+    QTest::newRow("names past the directory's size") << 40u << QByteArray("Beta") << 0x1004;
+    QTest::newRow("ordinals past the directory's size") << 40u << QByteArray("6") << 0x1004;
 }
 
-void MemoryModuleTest::exportNamesEndWithTheirDirectory() {
+// The texts lie in another order than the name pointer table, which is sorted, and are
+// followed by one that no pointer names: a walk over the texts from the first pointer on
+// would take it for the second name.
+void MemoryModuleTest::exportNamesAreReadThroughTheirPointers() {
     QFETCH(quint32, directorySize);
     QFETCH(QByteArray, name);
     QFETCH(int, rva);
     QByteArray image = pe32Image();
     put(image, 0x58 + 100, directorySize, 4);
+    std::memcpy(image.data() + pe32Offset(0x1370), "Beta\0Alfa\0Gamma", 16);
+    put(image, pe32Offset(0x1350), 0x1375, 4);  // Alfa
+    put(image, pe32Offset(0x1354), 0x1370, 4);  // Beta
+    put(image, pe32Offset(0x1360), 0, 2);       // Alfa: the function at 0x1000
+    put(image, pe32Offset(0x1362), 1, 2);       // Beta: the one at 0x1004
     MemoryModule m;
     QVERIFY(m.Load(image, &recordImport, 0));
     QCOMPARE(m.FindExport(name.constData()), rva ? m.Handle() + rva : 0);
@@ -565,7 +588,7 @@ void MemoryModuleTest::importTablesEndWithTheFileBytes() {
     QFETCH(quint32, addressTable);
     QFETCH(quint32, nextWord);
     QByteArray image = pe32Image();
-    auto at = [](quint32 rva) { return qsizetype(rva - 0x1000 + 0x200); };
+    const auto at = pe32Offset;
     put(image, 0x58 + 96 + 8, descriptors, 4);
     put(image, at(descriptors + 12), 0x1180, 4);
     put(image, at(descriptors + 16), addressTable, 4);
@@ -579,6 +602,71 @@ void MemoryModuleTest::importTablesEndWithTheFileBytes() {
     QVERIFY(m.Load(image, &recordImport, 42));
     QVERIFY(m.Handle() != pe32Base);
     QCOMPARE(resolved, (QStringList{"host.dll Tint 42", "host.dll 7 42"}));
+}
+
+void MemoryModuleTest::readsImportEntriesCutByTheFileBytes_data() {
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QStringList>("imports");
+    QTest::addColumn<quint32>("slot");  // the first address table entry
+    // The section's raw data ends at 0x1400: each entry below begins two bytes before that,
+    // and its high half lies in the zero-filled rest.
+    QByteArray cutEntry = pe32Image();
+    put(cutEntry, pe32Offset(0x1100 + 16), 0x13FE, 4);
+    put(cutEntry, pe32Offset(0x13FE), 0x1160, 2);  // by name: Tint
+    QTest::newRow("address table entry") << cutEntry << QStringList{"host.dll Tint 42"} << 0x13FEu;
+    QByteArray cutDescriptor = pe32Image();
+    put(cutDescriptor, 0x58 + 96 + 8, 0x13EE, 4);
+    put(cutDescriptor, pe32Offset(0x13EE + 12), 0x1180, 4);
+    put(cutDescriptor, pe32Offset(0x13EE + 16), 0x1140, 2);  // its address table
+    QTest::newRow("descriptor") << cutDescriptor << QStringList{"host.dll Tint 42", "host.dll 7 42"}
+                                << 0x1140u;
+}
+
+// The entry is read as the image holds it, zero fill and all, as the system loader reads it:
+// its import is resolved, not left as half an address that a call would jump through.
+void MemoryModuleTest::readsImportEntriesCutByTheFileBytes() {
+    QFETCH(QByteArray, image);
+    QFETCH(QStringList, imports);
+    QFETCH(quint32, slot);
+    resolved.clear();
+    MemoryModule m;
+    QVERIFY(m.Load(image, &recordImport, 42));
+    QCOMPARE(resolved, imports);
+    quint32 address;
+    std::memcpy(&address, reinterpret_cast<const void*>(m.Handle() + slot), 4);
+    QCOMPARE(address, 0x1234u);
+}
+
+void MemoryModuleTest::refusesOverlongImportNames_data() {
+    QTest::addColumn<int>("libraryLength");
+    QTest::addColumn<int>("functionLength");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("names at the bound") << 255 << 255 << true;
+    QTest::newRow("library name past the bound") << 256 << 4 << false;
+    QTest::newRow("function name past the bound") << 8 << 256 << false;
+    QTest::newRow("library name of a megabyte") << (1 << 20) << 4 << false;
+}
+
+// Real names are short; a long one that an image's tables repeat would be read for every entry.
+void MemoryModuleTest::refusesOverlongImportNames() {
+    QFETCH(int, libraryLength);
+    QFETCH(int, functionLength);
+    QFETCH(bool, loads);
+    // The names go after the section's raw data, which grows to hold them.
+    const quint32 library = 0x1400, hintName = library + quint32(libraryLength) + 1;
+    QByteArray image = pe32Image();
+    image.append(QByteArray(libraryLength + functionLength + 4, '\0'));
+    put(image, 0x138 + 16, quint32(image.size() - 0x200), 4);  // raw size
+    const QByteArray libraryName(libraryLength, 'l'), functionName(functionLength, 'f');
+    std::memcpy(image.data() + pe32Offset(library), libraryName.constData(), libraryName.size());
+    std::memcpy(image.data() + pe32Offset(hintName + 2), functionName.constData(), functionName.size());
+    put(image, pe32Offset(0x1100 + 12), library, 4);
+    put(image, pe32Offset(0x1140), hintName, 4);
+    resolved.clear();
+    MemoryModule m;
+    QCOMPARE(m.Load(image, &supplyEveryImport, 0), loads);
+    const QStringList imports{libraryName + ' ' + functionName, libraryName + " 7"};
+    QCOMPARE(resolved, loads ? imports : QStringList());
 }
 
 void MemoryModuleTest::exportNamesEndWithTheFileBytes_data() {

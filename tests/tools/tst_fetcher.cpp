@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -64,9 +66,10 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A 1 MiB tmpfs on the folder; false where mounting is not allowed.
-bool mountSmallDisk(const QString& folder) {
-    return QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder}) == 0;
+// A 1 MiB tmpfs on the folder (read-only if asked); false where mounting is not allowed.
+bool mountSmallDisk(const QString& folder, bool readOnly = false) {
+    const QString options = readOnly ? QStringLiteral("size=1m,ro") : QStringLiteral("size=1m");
+    return QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}) == 0;
 }
 
 // Fills the disk of the folder with a file "filler", leaving about `room` bytes free.
@@ -166,6 +169,7 @@ private slots:
     void emptyListStillArmsTheTitle();
     void unwritableFolderStartsNothing_data();
     void unwritableFolderStartsNothing();
+    void folderMarkedReadOnlyStillTakesFiles();
     void hostilePictures_data();
     void hostilePictures();
     void fullDiskLeavesTheOldFile();
@@ -557,7 +561,7 @@ void FetcherTest::emptyListStillArmsTheTitle() {
 void FetcherTest::unwritableFolderStartsNothing_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << "missing";
-    QTest::newRow("read-only") << "read-only";
+    QTest::newRow("read-only mount") << "read-only mount";
     QTest::newRow("full disk") << "full disk";
 }
 
@@ -566,18 +570,16 @@ void FetcherTest::unwritableFolderStartsNothing() {
     server.serve("/pics/1.jpg", pictureBytes(100, 'd'), "image/jpeg");
     QTemporaryDir parent;
     const QString folder = parent.filePath("pics");
+    bool mounted = false;
     auto cleanup = qScopeGuard([&] {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (kind == "full disk") QProcess::execute("umount", {folder});
+        if (mounted) QProcess::execute("umount", {folder});
     });
     if (kind != "missing") QVERIFY(QDir().mkdir(folder));
-    if (kind == "read-only")
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-    if (kind == "full disk") {
-        if (!mountSmallDisk(folder)) QSKIP("cannot mount a small tmpfs here");
-        fillDisk(folder);
+    if (kind == "read-only mount" || kind == "full disk") {
+        mounted = mountSmallDisk(folder, kind == "read-only mount");
+        if (!mounted) QSKIP("cannot mount a small tmpfs here");
     }
+    if (kind == "full disk") fillDisk(folder);
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     auto* w = openFetcher();
     auto* box = control<QLineEdit>(w, "编辑框_保存图片的文件夹");
@@ -592,6 +594,24 @@ void FetcherTest::unwritableFolderStartsNothing() {
     QVERIFY(server.requests().isEmpty());
     QCOMPARE(column(list, 2), (QStringList{"", ""}));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+// The write decides, not the folder's marks: Windows marks the Desktop and other folders
+// read-only and writes into them all the same, as root does into a folder of mode 555.
+void FetcherTest::folderMarkedReadOnlyStillTakesFiles() {
+    if (geteuid() != 0) QSKIP("only a user whom the mode bits do not stop can write there");
+    server.serve("/pics/1.jpg", pictureBytes(100, 'd'), "image/jpeg");
+    QTemporaryDir folder;
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list, {{"a.jpg", server.url("/pics/1.jpg"), ""}});
+    clickSave(w, folder.path());
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("保存成功！")});
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), QStringList{"√"}, 5000);
+    QCOMPARE(fileBytes(folder.filePath("a.jpg")), pictureBytes(100, 'd'));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
 }
 
 void FetcherTest::hostilePictures_data() {

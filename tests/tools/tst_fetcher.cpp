@@ -1,3 +1,4 @@
+#include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -156,6 +157,7 @@ private slots:
     void fetchButtonDisabledForBothRequests();
     void closingWhileFetchingClosesTheWindow_data();
     void closingWhileFetchingClosesTheWindow();
+    void clicksDuringAReadDoNotReachTheWindow();
     void tmallSectionsAppendInOrder();
     void webpSuffix_data();
     void webpSuffix();
@@ -314,39 +316,89 @@ void FetcherTest::fetchButtonDisabledForBothRequests() {
     QVERIFY(button->isEnabled());
 }
 
-// The page is read in a nested event loop; a close arriving there must neither be lost nor
-// delete the window under the fetch, and the program's exit may delete it outright.
+// The page is read in a nested event loop that holds user input back. The title bar's close
+// comes from the window system as input, while either request is read; it must hide the window
+// at once and close it when the read returns, with no message of the read. The program's exit
+// may delete the window outright.
 void FetcherTest::closingWhileFetchingClosesTheWindow_data() {
+    QTest::addColumn<QString>("during");  // the request being read when the close comes
     QTest::addColumn<bool>("programExit");
-    QTest::newRow("window closed") << false;
-    QTest::newRow("program exit") << true;
+    QTest::newRow("title bar, page read") << "/item.htm?id=1" << false;
+    QTest::newRow("title bar, description read") << "/tools/slow.js" << false;
+    QTest::newRow("program exit") << "/item.htm?id=1" << true;
 }
 
 void FetcherTest::closingWhileFetchingClosesTheWindow() {
+    QFETCH(QString, during);
     QFETCH(bool, programExit);
-    TestHttpServer::Reply slow;
-    slow.body = itemPage("tools/item.html", "/tools/desc.js");
-    slow.delayMs = 300;
-    server.serve("/item.htm", slow);
+    TestHttpServer::Reply page;
+    page.body = itemPage("tools/item.html", "/tools/slow.js");
+    TestHttpServer::Reply desc;
+    desc.body = TestHttpServer::pageBytes("tools/desc.js");
+    (during.startsWith("/item.htm") ? page : desc).delayMs = 1000;
+    server.serve("/item.htm", page);
+    server.serve("/tools/slow.js", desc);
     auto* w = openFetcher();
     control<QLineEdit>(w, "编辑框_网址")->setText(server.url("/item.htm?id=1"));
-    QPointer<ItemDetailFetcher> alive(w);
-    bool hiddenAtOnce = false;
-    QTimer::singleShot(0, w, [&] {
-        if (programExit) {
-            WindowRegistry::instance().closeAll();
-            hiddenAtOnce = !alive;
-        } else {
-            w->close();
-            hiddenAtOnce = !w->isVisible();
+    const QPointer<ItemDetailFetcher> alive(w);
+    const QPointer<QPushButton> button = control<QPushButton>(w, "按钮_获取");
+    bool closeSent = false;
+    bool hiddenWhileReading = false;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, this, [&] {
+        if (!closeSent) {
+            if (!server.requests().contains(during)) return;
+            closeSent = true;
+            if (programExit)
+                WindowRegistry::instance().closeAll();
+            else
+                QWindowSystemInterface::handleCloseEvent(w->windowHandle());
+            return;
         }
+        // The button is disabled for as long as the reads go on.
+        if (!alive || (!alive->isVisible() && !button->isEnabled())) hiddenWhileReading = true;
     });
-    QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
-    QVERIFY(hiddenAtOnce);
+    probe.start(20);
+    QTest::mouseClick(button, Qt::LeftButton);
+    probe.stop();
+    QVERIFY(closeSent);
+    QVERIFY(hiddenWhileReading);
     QVERIFY(env.messages.isEmpty());
-    QCOMPARE(server.requests(), QStringList{"/item.htm?id=1"});
+    QCOMPARE(server.requests().last(), during);
     settle();
     QVERIFY(!alive);
+}
+
+// The closes are let in while a page is read; the clicks that come with them must not run the
+// window's buttons in the middle of the read.
+void FetcherTest::clicksDuringAReadDoNotReachTheWindow() {
+    TestHttpServer::Reply page;
+    page.body = itemPage("tools/item.html", "/tools/desc.js");
+    page.delayMs = 600;
+    server.serve("/item.htm", page);
+    auto* w = openFetcher();
+    control<QLineEdit>(w, "编辑框_网址")->setText(server.url("/item.htm?id=1"));
+    control<CodeBox>(w, "编辑框_内容")->setText(QStringLiteral("earlier text"));
+    const QWidget* copy = control<QPushButton>(w, "按钮_复制");
+    const QPointF at = copy->mapTo(w, copy->rect().center());
+    bool clicked = false;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, this, [&] {
+        if (clicked || server.requests().isEmpty()) return;
+        clicked = true;
+        QWindow* window = w->windowHandle();
+        QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at), Qt::LeftButton,
+                                                 Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at), Qt::NoButton,
+                                                 Qt::LeftButton, QEvent::MouseButtonRelease);
+    });
+    probe.start(20);
+    QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
+    probe.stop();
+    settle();
+    QVERIFY(clicked);
+    QVERIFY(!env.messages.isEmpty());
+    QCOMPARE(env.messages.first().text, QStringLiteral("获取成功！"));
 }
 
 void FetcherTest::tmallSectionsAppendInOrder() {

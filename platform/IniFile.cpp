@@ -8,6 +8,10 @@
 #include <QStringEncoder>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "platform/Shell.h"
 
 namespace IniFile {
@@ -57,11 +61,26 @@ struct Contents {
     }
 };
 
-Contents contentsOf(const QString& file) {
-    QFile f(file);
+// Whether the name is a plain file; QFileInfo counts some devices as files.
+bool isRegularFile(const QString& file) {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    return QFileInfo(file).isFile();
+#endif
+}
+
+// The file's contents; nothing when it is there but cannot be read whole. Only a regular file
+// is opened: a pipe or a device would hold the program in open() or never end.
+std::optional<Contents> contentsOf(const QString& file) {
     Contents c;
-    if (!f.open(QIODevice::ReadOnly)) return c;
+    if (!QFileInfo::exists(file)) return c;
+    if (!isRegularFile(file)) return std::nullopt;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
     if (all.startsWith(utf8Mark)) {
         c.mark = utf8Mark;
         all.remove(0, utf8Mark.size());
@@ -126,9 +145,10 @@ std::vector<size_t> sectionLines(const std::vector<Line>& lines, const QString& 
 QString programFile() { return QDir(Shell::programFolder()).filePath(QStringLiteral("1.ini")); }
 
 std::optional<QString> read(const QString& file, const QString& section, const QString& key) {
-    const Contents c = contentsOf(file);
-    for (size_t i : sectionLines(c.lines, section))
-        if (const auto value = valueOf(c.lines[i].text, key)) return value;
+    const std::optional<Contents> c = contentsOf(file);
+    if (!c) return std::nullopt;
+    for (size_t i : sectionLines(c->lines, section))
+        if (const auto value = valueOf(c->lines[i].text, key)) return value;
     return std::nullopt;
 }
 
@@ -138,7 +158,10 @@ bool write(const QString& file, const QString& section, const QString& key, cons
     // Windows refuses to write a file marked read-only; a program run as root would not.
     const QFileInfo info(file);
     if (info.exists() && !info.permission(QFileDevice::WriteOwner)) return false;
-    Contents c = contentsOf(file);
+    // Written back without the lines it could not read, the file would lose them.
+    std::optional<Contents> current = contentsOf(file);
+    if (!current) return false;
+    Contents& c = *current;
     const QString entry = key + QLatin1Char('=') + value;
     const std::vector<size_t> own = sectionLines(c.lines, section);
     bool done = false;

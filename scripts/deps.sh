@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools
+  qt6-base-private-dev
   qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev
   libgl-dev libssl-dev libcurl4-openssl-dev zlib1g-dev
   node-dompurify

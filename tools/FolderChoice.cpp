@@ -15,8 +15,7 @@ QString choosePictureFolder(QWidget* parent) {
 }
 
 bool folderTakesFiles(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.isDir() || !info.permission(QFileDevice::WriteOwner)) return false;
+    if (!QFileInfo(folder).isDir()) return false;
     // A full disk still lets an empty file be made: only written bytes tell.
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".probe-XXXXXX")));
     return probe.open() && probe.write("x", 1) == 1 && probe.flush();

@@ -8,7 +8,7 @@ class QWidget;
 // trailing separator, since file names are joined straight onto it; "" when cancelled.
 QString choosePictureFolder(QWidget* parent);
 
-// Whether the folder takes new files now: it exists, is not marked read-only and has room
-// for a small file. A program run as root could write into a read-only folder; Windows
-// refuses, and so does this.
+// Whether the folder takes new files now: it exists and a small file written there lands.
+// Only the write tells: Windows marks the Desktop and other folders read-only and still
+// writes into them, and a full disk or a read-only mount says nothing until written to.
 bool folderTakesFiles(const QString& folder);

@@ -1,9 +1,12 @@
 #include "tools/ItemDetailFetcher.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -41,6 +44,44 @@ const QString descHtmlRight = QStringLiteral("';");
 const QString settingsSection = QStringLiteral("PZ");
 const QString settingsKey = QStringLiteral("LJ");
 constexpr int browserBarHeight = 36;
+
+// Qt counts the title bar's close as user input, so a read's loop holds it back with the clicks
+// and keys until the read is over, and then the read's message box blocks it. While a read
+// waits, the held events are let through now and then with the closes alone delivered: clicks
+// and keys would reach the windows in the middle of the read, and are dropped.
+class CloseWatch : public QObject {
+public:
+    CloseWatch() {
+        connect(&m_timer, &QTimer::timeout, this, &CloseWatch::letClosesIn);
+        m_timer.start(100);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A dialog that a close brings up runs a loop of its own, which takes input.
+        const bool input =
+            (event->spontaneous() && event->isInputEvent()) || event->type() == QEvent::Shortcut;
+        if (input && QThread::currentThread()->loopLevel() == m_level) return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void letClosesIn() {
+        if (m_passing) return;
+        m_passing = true;
+        m_level = QThread::currentThread()->loopLevel();
+        qApp->installEventFilter(this);
+        // Held events alone do not make the window system's queue be looked at again.
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        qApp->removeEventFilter(this);
+        m_passing = false;
+    }
+
+    QTimer m_timer;
+    bool m_passing = false;
+    int m_level = 0;
+};
 
 BrowserDocument* browserDocument() {
     Globals* g = globals();
@@ -108,7 +149,10 @@ bool ItemDetailFetcher::whileReading(F read) {
     // The program's exit deletes every window outright, also inside the read.
     const QPointer<ItemDetailFetcher> self(this);
     ++m_reading;
-    read();
+    {
+        const CloseWatch watch;
+        read();
+    }
     if (!self) return false;
     --m_reading;
     if (m_reading > 0 || !m_closeAfterReading) return true;

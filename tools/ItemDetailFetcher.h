@@ -51,8 +51,9 @@ private:
     void StartPictureDownload(const QString& sourceUrl, const QString& targetFile, const QString& userName,
                               const QString& password);
     void setProgress(int row, const QString& mark);
-    // Runs `read`, which spins a nested event loop, with a close held off until it returns;
-    // false when the window was closed meanwhile: it closes now, or is gone already.
+    // Runs `read`, which spins a nested event loop, with a close held off until it returns (the
+    // window hides at once); false when the window was closed meanwhile: it closes now, or is
+    // gone already.
     template <class F>
     bool whileReading(F read);
 

@@ -1,8 +1,22 @@
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "TestMain.h"
 #include "platform/IniFile.h"
@@ -18,6 +32,9 @@ private slots:
     void write();
     void refusedWritesLeaveTheFile_data();
     void refusedWritesLeaveTheFile();
+    void otherKindsOfFileAreNeverOpened_data();
+    void otherKindsOfFileAreNeverOpened();
+    void unreadableFileIsLeftAlone();
 
 private:
     QString fileWith(const QByteArray& bytes) {
@@ -32,6 +49,69 @@ private:
 
 static QByteArray gbk(const QString& text) { return QStringEncoder("GBK").encode(text); }
 static const QByteArray mark("\xEF\xBB\xBF");  // UTF-8 byte-order mark
+
+static QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+}
+
+namespace {
+// Frees a caller stuck on a pipe, so a fault shows as a failure rather than a hung suite: after
+// a while it opens the pipe at both ends and closes it again, which ends a blocked open, read
+// or write. Says whether it had to.
+class PipeRelease {
+public:
+    explicit PipeRelease(const QString& path)
+        : m_path(QFile::encodeName(path)), m_thread([this] { run(); }) {}
+    ~PipeRelease() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    bool wasNeeded() const { return m_needed; }
+
+private:
+    void run() {
+        std::unique_lock lock(m_mutex);
+        while (!m_wake.wait_for(lock, std::chrono::seconds(3), [this] { return m_done; })) {
+            m_needed = true;
+            const int fd = ::open(m_path.constData(), O_RDWR | O_NONBLOCK);
+            if (fd < 0) continue;
+            lock.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ::close(fd);
+            lock.lock();
+        }
+    }
+    const QByteArray m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::atomic<bool> m_needed{false};
+    std::thread m_thread;
+};
+
+// Runs `work` as a user without root's right to read every file (in a child process when
+// this one runs as root); its result, or -1 when no such user could be had.
+int asAnotherUser(const std::function<int()>& work) {
+    if (geteuid() != 0) return work();
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) return -1;
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+            _exit(100);
+        _exit(work());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100) return -1;
+    return WEXITSTATUS(status);
+}
+}  // namespace
 
 void IniFileTest::read_data() {
     QTest::addColumn<QByteArray>("file");
@@ -139,6 +219,61 @@ void IniFileTest::refusedWritesLeaveTheFile() {
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
     }
+}
+
+// A pipe would hold the program in open() until something writes to it, a device may never
+// end: neither is read nor written.
+void IniFileTest::otherKindsOfFileAreNeverOpened_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("device") << "device";
+}
+
+void IniFileTest::otherKindsOfFileAreNeverOpened() {
+    QFETCH(QString, kind);
+    const QString path = fileWith({});
+    const QByteArray name = QFile::encodeName(path);
+    // The device is a node of its own like /dev/null: a write that replaced it harms nothing else.
+    if (kind == "pipe")
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    else if (mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("cannot make a device node here");
+    auto remove = qScopeGuard([&] { QFile::remove(path); });
+    const PipeRelease release(path);
+    QVERIFY(!IniFile::read(path, "PZ", "LJ"));
+    QVERIFY(!IniFile::write(path, "PZ", "LJ", "x"));
+    QVERIFY(!release.wasNeeded());
+    struct stat after;
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(int(after.st_mode & S_IFMT), int(kind == "pipe" ? S_IFIFO : S_IFCHR));
+}
+
+// A file that is there but may not be read keeps every line: writing it back from what could
+// be read would leave only the one key. Root reads every file, so the program runs as another
+// user here.
+void IniFileTest::unreadableFileIsLeftAlone() {
+    const QByteArray before("; " + gbk(QStringLiteral("说明")) +
+                            "\r\n[effects]\r\nscreenshotProgram=a.exe\r\n[PZ]\r\nLJ=old\r\n");
+    const QString path = fileWith(before);
+    // Anyone may make files in the folder and write the file, but none may read it.
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                  QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    auto restore = qScopeGuard([&] {
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    });
+    const int outcome = asAnotherUser([&] {
+        if (QFile(path).open(QIODevice::ReadOnly)) return 1;  // the setup failed, not the program
+        if (IniFile::read(path, "PZ", "LJ")) return 2;
+        if (IniFile::write(path, "PZ", "LJ", "new")) return 3;
+        return 0;
+    });
+    if (outcome < 0) QSKIP("no other user to run as");
+    QCOMPARE(outcome, 0);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(bytesOf(path), before);
 }
 
 VANTRELO_TEST_MAIN(IniFileTest)

@@ -1,3 +1,6 @@
+#include <qpa/qwindowsysteminterface.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -64,9 +67,10 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A 1 MiB tmpfs on the folder; false where mounting is not allowed.
-bool mountSmallDisk(const QString& folder) {
-    return QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder}) == 0;
+// A 1 MiB tmpfs on the folder (read-only if asked); false where mounting is not allowed.
+bool mountSmallDisk(const QString& folder, bool readOnly = false) {
+    const QString options = readOnly ? QStringLiteral("size=1m,ro") : QStringLiteral("size=1m");
+    return QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}) == 0;
 }
 
 // Fills the disk of the folder with a file "filler", leaving about `room` bytes free.
@@ -153,6 +157,7 @@ private slots:
     void fetchButtonDisabledForBothRequests();
     void closingWhileFetchingClosesTheWindow_data();
     void closingWhileFetchingClosesTheWindow();
+    void clicksDuringAReadDoNotReachTheWindow();
     void tmallSectionsAppendInOrder();
     void webpSuffix_data();
     void webpSuffix();
@@ -166,6 +171,7 @@ private slots:
     void emptyListStillArmsTheTitle();
     void unwritableFolderStartsNothing_data();
     void unwritableFolderStartsNothing();
+    void folderMarkedReadOnlyStillTakesFiles();
     void hostilePictures_data();
     void hostilePictures();
     void fullDiskLeavesTheOldFile();
@@ -310,39 +316,89 @@ void FetcherTest::fetchButtonDisabledForBothRequests() {
     QVERIFY(button->isEnabled());
 }
 
-// The page is read in a nested event loop; a close arriving there must neither be lost nor
-// delete the window under the fetch, and the program's exit may delete it outright.
+// The page is read in a nested event loop that holds user input back. The title bar's close
+// comes from the window system as input, while either request is read; it must hide the window
+// at once and close it when the read returns, with no message of the read. The program's exit
+// may delete the window outright.
 void FetcherTest::closingWhileFetchingClosesTheWindow_data() {
+    QTest::addColumn<QString>("during");  // the request being read when the close comes
     QTest::addColumn<bool>("programExit");
-    QTest::newRow("window closed") << false;
-    QTest::newRow("program exit") << true;
+    QTest::newRow("title bar, page read") << "/item.htm?id=1" << false;
+    QTest::newRow("title bar, description read") << "/tools/slow.js" << false;
+    QTest::newRow("program exit") << "/item.htm?id=1" << true;
 }
 
 void FetcherTest::closingWhileFetchingClosesTheWindow() {
+    QFETCH(QString, during);
     QFETCH(bool, programExit);
-    TestHttpServer::Reply slow;
-    slow.body = itemPage("tools/item.html", "/tools/desc.js");
-    slow.delayMs = 300;
-    server.serve("/item.htm", slow);
+    TestHttpServer::Reply page;
+    page.body = itemPage("tools/item.html", "/tools/slow.js");
+    TestHttpServer::Reply desc;
+    desc.body = TestHttpServer::pageBytes("tools/desc.js");
+    (during.startsWith("/item.htm") ? page : desc).delayMs = 1000;
+    server.serve("/item.htm", page);
+    server.serve("/tools/slow.js", desc);
     auto* w = openFetcher();
     control<QLineEdit>(w, "编辑框_网址")->setText(server.url("/item.htm?id=1"));
-    QPointer<ItemDetailFetcher> alive(w);
-    bool hiddenAtOnce = false;
-    QTimer::singleShot(0, w, [&] {
-        if (programExit) {
-            WindowRegistry::instance().closeAll();
-            hiddenAtOnce = !alive;
-        } else {
-            w->close();
-            hiddenAtOnce = !w->isVisible();
+    const QPointer<ItemDetailFetcher> alive(w);
+    const QPointer<QPushButton> button = control<QPushButton>(w, "按钮_获取");
+    bool closeSent = false;
+    bool hiddenWhileReading = false;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, this, [&] {
+        if (!closeSent) {
+            if (!server.requests().contains(during)) return;
+            closeSent = true;
+            if (programExit)
+                WindowRegistry::instance().closeAll();
+            else
+                QWindowSystemInterface::handleCloseEvent(w->windowHandle());
+            return;
         }
+        // The button is disabled for as long as the reads go on.
+        if (!alive || (!alive->isVisible() && !button->isEnabled())) hiddenWhileReading = true;
     });
-    QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
-    QVERIFY(hiddenAtOnce);
+    probe.start(20);
+    QTest::mouseClick(button, Qt::LeftButton);
+    probe.stop();
+    QVERIFY(closeSent);
+    QVERIFY(hiddenWhileReading);
     QVERIFY(env.messages.isEmpty());
-    QCOMPARE(server.requests(), QStringList{"/item.htm?id=1"});
+    QCOMPARE(server.requests().last(), during);
     settle();
     QVERIFY(!alive);
+}
+
+// The closes are let in while a page is read; the clicks that come with them must not run the
+// window's buttons in the middle of the read.
+void FetcherTest::clicksDuringAReadDoNotReachTheWindow() {
+    TestHttpServer::Reply page;
+    page.body = itemPage("tools/item.html", "/tools/desc.js");
+    page.delayMs = 600;
+    server.serve("/item.htm", page);
+    auto* w = openFetcher();
+    control<QLineEdit>(w, "编辑框_网址")->setText(server.url("/item.htm?id=1"));
+    control<CodeBox>(w, "编辑框_内容")->setText(QStringLiteral("earlier text"));
+    const QWidget* copy = control<QPushButton>(w, "按钮_复制");
+    const QPointF at = copy->mapTo(w, copy->rect().center());
+    bool clicked = false;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, this, [&] {
+        if (clicked || server.requests().isEmpty()) return;
+        clicked = true;
+        QWindow* window = w->windowHandle();
+        QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at), Qt::LeftButton,
+                                                 Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent(window, at, window->mapToGlobal(at), Qt::NoButton,
+                                                 Qt::LeftButton, QEvent::MouseButtonRelease);
+    });
+    probe.start(20);
+    QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
+    probe.stop();
+    settle();
+    QVERIFY(clicked);
+    QVERIFY(!env.messages.isEmpty());
+    QCOMPARE(env.messages.first().text, QStringLiteral("获取成功！"));
 }
 
 void FetcherTest::tmallSectionsAppendInOrder() {
@@ -557,7 +613,7 @@ void FetcherTest::emptyListStillArmsTheTitle() {
 void FetcherTest::unwritableFolderStartsNothing_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << "missing";
-    QTest::newRow("read-only") << "read-only";
+    QTest::newRow("read-only mount") << "read-only mount";
     QTest::newRow("full disk") << "full disk";
 }
 
@@ -566,18 +622,16 @@ void FetcherTest::unwritableFolderStartsNothing() {
     server.serve("/pics/1.jpg", pictureBytes(100, 'd'), "image/jpeg");
     QTemporaryDir parent;
     const QString folder = parent.filePath("pics");
+    bool mounted = false;
     auto cleanup = qScopeGuard([&] {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (kind == "full disk") QProcess::execute("umount", {folder});
+        if (mounted) QProcess::execute("umount", {folder});
     });
     if (kind != "missing") QVERIFY(QDir().mkdir(folder));
-    if (kind == "read-only")
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-    if (kind == "full disk") {
-        if (!mountSmallDisk(folder)) QSKIP("cannot mount a small tmpfs here");
-        fillDisk(folder);
+    if (kind == "read-only mount" || kind == "full disk") {
+        mounted = mountSmallDisk(folder, kind == "read-only mount");
+        if (!mounted) QSKIP("cannot mount a small tmpfs here");
     }
+    if (kind == "full disk") fillDisk(folder);
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     auto* w = openFetcher();
     auto* box = control<QLineEdit>(w, "编辑框_保存图片的文件夹");
@@ -592,6 +646,24 @@ void FetcherTest::unwritableFolderStartsNothing() {
     QVERIFY(server.requests().isEmpty());
     QCOMPARE(column(list, 2), (QStringList{"", ""}));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+// The write decides, not the folder's marks: Windows marks the Desktop and other folders
+// read-only and writes into them all the same, as root does into a folder of mode 555.
+void FetcherTest::folderMarkedReadOnlyStillTakesFiles() {
+    if (geteuid() != 0) QSKIP("only a user whom the mode bits do not stop can write there");
+    server.serve("/pics/1.jpg", pictureBytes(100, 'd'), "image/jpeg");
+    QTemporaryDir folder;
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list, {{"a.jpg", server.url("/pics/1.jpg"), ""}});
+    clickSave(w, folder.path());
+    QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("保存成功！")});
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), QStringList{"√"}, 5000);
+    QCOMPARE(fileBytes(folder.filePath("a.jpg")), pictureBytes(100, 'd'));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
 }
 
 void FetcherTest::hostilePictures_data() {

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <cmath>
@@ -13,13 +13,6 @@
 #include "tools/DocumentBridge.h"
 
 namespace {
-// The bridge called with its arguments, written as JSON.
-QString bridgeCall(const QJsonArray& arguments) {
-    return QStringLiteral("__vantreloBridge(") +
-           QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)).mid(1).chopped(1) +
-           u')';
-}
-
 int& callTimeout() {
     static int ms = 5000;
     return ms;
@@ -65,19 +58,46 @@ QVariant answerOf(QWebEnginePage* page, const QString& script) {
 }
 
 QVariant bridgeAnswer(QWebEnginePage* page, const QJsonArray& arguments) {
-    return answerOf(page, bridgeCall(arguments));
+    const QString script = DocumentBridge::callScript(arguments);
+    const QVariant answer = answerOf(page, script);
+    if (!DocumentBridge::isMissing(answer)) return answer;
+    // A document can come without the bridge: a page's first one, before it has loaded
+    // anything, or one a new renderer made after the last one ended.
+    DocumentBridge::addToDocument(page);
+    return answerOf(page, script);
 }
 
 // The token of the page's document as its last answer gave it, so that a write to an object
-// of a page shown before is known for one without asking; a new load forgets it.
+// of a page shown before is known for one without asking; a new load forgets it. The tokens
+// shown when a load started are kept apart: their objects take no more writes, also while
+// the earlier page still answers until the new one comes. One that answers once the load has
+// ended (an answer without a page, a download) is the page still shown.
 const char tokenProperty[] = "vantreloShownToken";
+const char retiredProperty[] = "vantreloRetiredTokens";
 
 void noteShownToken(QWebEnginePage* page, const QString& token) {
-    if (!page || page->property(tokenProperty).toString() == token) return;
+    if (!page) return;
+    if (QStringList retired = page->property(retiredProperty).toStringList(); retired.contains(token)) {
+        if (page->isLoading()) return;
+        retired.removeAll(token);
+        page->setProperty(retiredProperty, retired);
+    }
+    if (page->property(tokenProperty).toString() == token) return;
     if (!page->property(tokenProperty).isValid())
-        QObject::connect(page, &QWebEnginePage::loadStarted, page,
-                         [page] { page->setProperty(tokenProperty, QString()); });
+        QObject::connect(page, &QWebEnginePage::loadStarted, page, [page] {
+            const QString shown = page->property(tokenProperty).toString();
+            QStringList retired = page->property(retiredProperty).toStringList();
+            if (!shown.isEmpty() && !retired.contains(shown))
+                page->setProperty(retiredProperty, retired << shown);
+            page->setProperty(tokenProperty, QString());
+        });
     page->setProperty(tokenProperty, token);
+}
+
+// Whether a write to an object of this token could reach the page's document.
+bool mayWrite(QWebEnginePage* page, const QString& token) {
+    const QString shown = page->property(tokenProperty).toString();
+    return shown.isEmpty() ? !page->property(retiredProperty).toStringList().contains(token) : shown == token;
 }
 
 // Letting go of objects is gathered and sent once the current work is done: a list of
@@ -97,8 +117,9 @@ void sendReleases() {
     pending.swap(pendingReleases());
     for (const PendingReleases& p : pending)
         if (p.page)
-            p.page->runJavaScript(bridgeCall({QStringLiteral("release"), 0, QString(), p.ids, p.token}),
-                                  DocumentBridge::world);
+            p.page->runJavaScript(
+                DocumentBridge::callScript({QStringLiteral("release"), 0, QString(), p.ids, p.token}),
+                DocumentBridge::world);
 }
 
 }  // namespace
@@ -142,10 +163,10 @@ bool BrowserDomObject::post(const QString& operation, const QString& member,
                             const QVariantList& arguments) const {
     if (isEmpty()) return false;
     QWebEnginePage* page = m_ref->page;
-    const QString shown = page->property(tokenProperty).toString();
-    if (!shown.isEmpty() && shown != m_ref->token) return false;
-    page->runJavaScript(bridgeCall({operation, m_ref->id, member, encoded(page, arguments), m_ref->token}),
-                        DocumentBridge::world);
+    if (!mayWrite(page, m_ref->token)) return false;
+    page->runJavaScript(
+        DocumentBridge::callScript({operation, m_ref->id, member, encoded(page, arguments), m_ref->token}),
+        DocumentBridge::world);
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QJsonArray>
+#include <QString>
+#include <QVariant>
 #include <QWebEngineScript>
 
 class QWebEnginePage;
@@ -17,5 +20,13 @@ void addTo(QWebEnginePage* page);
 // Gives a page the bridge: added to its scripts, and run once in the document it shows now when
 // that was made before. A page that has it already is left as it is.
 void install(QWebEnginePage* page);
+
+// Runs the bridge in the document the page shows now; one that has it keeps its own.
+void addToDocument(QWebEnginePage* page);
+
+// The script that calls the bridge with the arguments. In a document without the bridge it
+// calls nothing and answers what isMissing() tells.
+QString callScript(const QJsonArray& arguments);
+bool isMissing(const QVariant& answer);
 
 }  // namespace DocumentBridge

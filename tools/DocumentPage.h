@@ -5,7 +5,8 @@
 // The program's web page: every document it shows has the bridge of BrowserDomObject from the
 // moment it is made, and its script dialogs can be silenced: once suppressed, the page's alert,
 // confirm and prompt return at once and show nothing, whatever the page's own scripts have
-// done to those functions or to eval, and whatever its content policy allows.
+// done to those functions or to eval, and whatever its content policy allows; a page that
+// asks before it is left is left without asking.
 class DocumentPage : public QWebEnginePage {
     Q_OBJECT
 

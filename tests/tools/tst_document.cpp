@@ -9,9 +9,12 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 #include <climits>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -55,6 +58,14 @@ protected:
         return ++dialogs;
     }
 };
+
+// What a script gives in the page's own world; nothing when the page did not answer in time.
+QVariant evaluateIn(QWebEnginePage* page, const QString& script) {
+    auto result = std::make_shared<std::optional<QVariant>>();
+    page->runJavaScript(script, [result](const QVariant& v) { *result = v; });
+    if (!QTest::qWaitFor([result] { return result->has_value(); }, 5000)) return {};
+    return result->value_or(QVariant());
+}
 
 // Loads a page into a view; false when it did not load in time.
 bool loadInto(QWebEngineView& view, const QUrl& address) {
@@ -103,16 +114,26 @@ private slots:
     void pastedMarkupRunsNothingLater_data();
     void pastedMarkupRunsNothingLater();
     void pastedShopMarkupArrivesAsItIs();
+    void pastedStylesSendNothingOut_data();
+    void pastedStylesSendNothingOut();
     void pageScriptsCannotReachTheProgramsObjects();
+    void pageNamesCannotReachTheBridge_data();
+    void pageNamesCannotReachTheBridge();
+    void missingBridgeIsPutIn_data();
+    void missingBridgeIsPutIn();
     void documentsHaveTheBridgeFromTheStart_data();
     void documentsHaveTheBridgeFromTheStart();
     void busyPageMakesAnOperationWaitOnce();
+    void writesToThePageShownBeforeAreRefusedOnceANewLoadStarts();
+    void aLoadThatLeavesThePageShownGivesItsObjectsBack();
     void pageThatNavigatesAwayFromALoopIsReadAgain();
     void writesToABusyPageHappenWhenItIsFree();
     void documentCommands();
     void scriptsAndDialogs();
     void suppressedDialogsStayShutWhateverThePageDoes_data();
     void suppressedDialogsStayShutWhateverThePageDoes();
+    void suppressedDialogsLetTheProgramLeaveAPage_data();
+    void suppressedDialogsLetTheProgramLeaveAPage();
     void documentProperties();
     void elementUtilities();
 
@@ -143,18 +164,7 @@ bool DocumentTest::load(const QString& path) {
     return ok;
 }
 
-QVariant DocumentTest::evaluate(const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 5000) QTest::qWait(5);
-    return result;
-}
+QVariant DocumentTest::evaluate(const QString& script) { return evaluateIn(page, script); }
 
 void DocumentTest::initTestCase() {
     server.serveFile(QStringLiteral("/tools/document/red.png"), QStringLiteral("tools/document/red.png"),
@@ -749,6 +759,42 @@ void DocumentTest::pastedShopMarkupArrivesAsItIs() {
                 .toBool());
 }
 
+void DocumentTest::pastedStylesSendNothingOut_data() {
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("address");
+    // clang-format off
+    QTest::newRow("selector on a hidden value") << R"(<style>#secret[value^="s"] ~ #target i {background: url(%1)}</style>)" << "/tools/document/leak-s";
+    QTest::newRow("remote import") << R"(<style>@import url("%1");</style>)" << "/tools/document/import.css";
+    QTest::newRow("import in svg") << R"(<svg><style>@import url("%1");</style></svg>)" << "/tools/document/svg-import.css";
+    // clang-format on
+}
+
+// A pasted style sheet could tell the page's values to another site through the addresses its
+// rules fetch; pasted markup keeps its inline styles and no sheet.
+void DocumentTest::pastedStylesSendNothingOut() {
+    QFETCH(QString, markup);
+    QFETCH(QString, address);
+    QVERIFY(load(QStringLiteral("/tools/document/secret.html")));
+    const auto far = [this](const QString& path) {
+        return server.url(path).replace("127.0.0.1", "localhost");
+    };
+    // The inline style's picture shows when the pasted styles have been applied.
+    const QString shown = QStringLiteral("/tools/document/red.png?inline");
+    server.clearRequests();
+    DocumentClipboard::setHtml(
+        QStringLiteral("<b style=\"color: red; background: url(%1)\">x</b>").arg(far(shown)) +
+            markup.arg(far(address)),
+        QString());
+    doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    doc.SelectionPaste();
+    QTRY_VERIFY_WITH_TIMEOUT(server.requests().contains(shown), 5000);
+    QTest::qWait(300);
+    QVERIFY2(!server.requests().contains(address), qPrintable(server.requests().join(' ')));
+    QCOMPARE(evaluate("document.querySelector('#p b').style.color").toString(), QStringLiteral("red"));
+    QCOMPARE(evaluate("document.querySelectorAll('style').length").toInt(), 0);
+    QCOMPARE(evaluate("document.getElementById('p').textContent").toString(), QStringLiteral("x"));
+}
+
 // The page's scripts share the document with the program, not its variables.
 void DocumentTest::pageScriptsCannotReachTheProgramsObjects() {
     QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
@@ -776,10 +822,86 @@ void DocumentTest::documentsHaveTheBridgeFromTheStart() {
     if (!programsPage) QCOMPARE(BrowserDomObject::documentOf(own).text("title"), QStringLiteral("编辑"));
     QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/elements.html")))));
     QVariant type;
-    own->runJavaScript(QStringLiteral("typeof __vantreloBridge"), QWebEngineScript::ApplicationWorld,
-                       [&type](const QVariant& v) { type = v; });
+    own->runJavaScript(QStringLiteral("typeof window[Symbol.for('vantrelo.bridge')]"),
+                       QWebEngineScript::ApplicationWorld, [&type](const QVariant& v) { type = v; });
     QTRY_VERIFY(type.isValid());
     QCOMPARE(type.toString(), QStringLiteral("function"));
+}
+
+void DocumentTest::pageNamesCannotReachTheBridge_data() {
+    QTest::addColumn<bool>("programsPage");
+    QTest::addColumn<QString>("names");
+    const std::pair<const char*, const char*> names[] = {
+        {"element __vantreloDom", R"(<b id="__vantreloDom">名</b>)"},
+        {"frame __vantreloDom", R"(<iframe name="__vantreloDom"></iframe>)"},
+        {"element __vantreloBridge", R"(<b id="__vantreloBridge">名</b>)"},
+        {"frame __vantreloBridge", R"(<iframe name="__vantreloBridge"></iframe>)"},
+        {"elements exports and module", R"(<b id="exports">名</b><b id="module">名</b>)"},
+        {"frames exports and module", R"(<iframe name="exports"></iframe><iframe name="module"></iframe>)"},
+        {"elements DOMPurify and define", R"(<b id="DOMPurify">名</b><embed id="define">)"},
+    };
+    for (const auto& [name, markup] : names) {
+        QTest::addRow("%s, the program's page", name) << true << QString::fromUtf8(markup);
+        QTest::addRow("%s, a page bound later", name) << false << QString::fromUtf8(markup);
+    }
+}
+
+// Element ids and frame names show through the window in every script world; none reaches
+// what the bridge keeps.
+void DocumentTest::pageNamesCannotReachTheBridge() {
+    QFETCH(bool, programsPage);
+    QFETCH(QString, names);
+    server.serve(
+        QStringLiteral("/tools/document/names.html"),
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>名</title></head><body>"
+                       "<div id=\"d1\">一</div><div id=\"d2\">二</div><p id=\"p\">旧</p>%1</body></html>")
+            .arg(names)
+            .toUtf8());
+    QWebEngineView shown;
+    QWebEnginePage* own = programsPage ? new DocumentPage(&shown) : new QWebEnginePage(&shown);
+    shown.setPage(own);
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/names.html")))));
+    BrowserDocument bound;
+    bound.SetDocument(BrowserDomObject::documentOf(own));
+    QCOMPARE(bound.DivCount(), 2);
+    QCOMPARE(bound.GetDivId(2), QStringLiteral("d2"));
+    bound.SetDivProperty(1, "d1x", 1);
+    QCOMPARE(evaluateIn(own, "document.querySelector('div').id").toString(), QStringLiteral("d1x"));
+    DocumentClipboard::setHtml("<i>贴</i>", "贴");
+    bound.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
+    bound.SelectionPaste();
+    QCOMPARE(evaluateIn(own, "document.getElementById('p').innerHTML").toString(),
+             QStringLiteral("<i>贴</i>"));
+}
+
+void DocumentTest::missingBridgeIsPutIn_data() {
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("the program's page before it has loaded anything") << false;
+    QTest::newRow("a document that came without the bridge") << true;
+}
+
+// A document without the bridge, as a page's first one or one a new renderer made, gets it
+// when the program first reaches it.
+void DocumentTest::missingBridgeIsPutIn() {
+    QFETCH(bool, loads);
+    QWebEngineView shown;
+    auto* own = new DocumentPage(&shown);
+    shown.setPage(own);
+    BrowserDocument bound;
+    if (!loads) {
+        bound.SetDocument(BrowserDomObject::documentOf(own));
+        QVERIFY(!bound.document().isEmpty());
+        bound.WriteDocument("<div id=\"w\">写</div>");
+        QTRY_COMPARE(evaluateIn(own, "document.body ? document.body.innerText : ''").toString(),
+                     QStringLiteral("写"));
+        return;
+    }
+    own->scripts().clear();
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/editing.html")))));
+    bound.SetDocument(BrowserDomObject::documentOf(own));
+    QCOMPARE(bound.GetTitle(), QStringLiteral("编辑"));
+    QCOMPARE(bound.TextInputCount(), 1);
+    QCOMPARE(bound.GetTextInputName(1), QStringLiteral("tn"));
 }
 
 // A page busy in a long script makes an operation give up once, not once per element.
@@ -798,6 +920,48 @@ void DocumentTest::busyPageMakesAnOperationWaitOnce() {
     // Once the page answers again, so does the document.
     QTRY_COMPARE_WITH_TIMEOUT(doc.FindButton("go"), 2, 5000);
     QCOMPARE(doc.GetButtonId(1), QStringLiteral("b1"));
+}
+
+// Once the view starts loading another page, the earlier page's objects take no more writes:
+// they would reach nothing of the page to come.
+void DocumentTest::writesToThePageShownBeforeAreRefusedOnceANewLoadStarts() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    const BrowserDomObject box = byId("box");
+    TestHttpServer::Reply slow;
+    slow.body = TestHttpServer::pageBytes(QStringLiteral("tools/document/elements.html"));
+    slow.delayMs = 1500;
+    server.serve(QStringLiteral("/tools/document/slow.html"), slow);
+    QSignalSpy started(page, &QWebEnginePage::loadStarted);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    view->load(QUrl(server.url(QStringLiteral("/tools/document/slow.html"))));
+    QVERIFY(started.wait(5000));
+    QVERIFY(!box.put("title", "旧"));
+    QVERIFY(!doc.SetBackgroundColor(0x000000FF));
+    QVERIFY(!BrowserDocument::ShowElement(box, false));
+    // Read from the earlier page while the new one is on its way: still of the earlier page.
+    const BrowserDomObject text = byId("t");
+    QVERIFY(!BrowserDocument::SetElementDisabled(text, true));
+    QVERIFY(loaded.wait(10000));
+    doc.SetDocument(BrowserDomObject::documentOf(page));
+    QCOMPARE(doc.GetTitle(), QStringLiteral("店铺页面"));
+    QVERIFY(doc.SetBackgroundColor(0x000000FF));
+    QCOMPARE(evaluate("document.bgColor").toString().toLower(), QStringLiteral("#ff0000"));
+}
+
+// An address that answers without a page starts a load and leaves the page as it was.
+void DocumentTest::aLoadThatLeavesThePageShownGivesItsObjectsBack() {
+    QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
+    const BrowserDomObject box = byId("box");
+    TestHttpServer::Reply nothing;
+    nothing.status = 204;
+    server.serve(QStringLiteral("/tools/document/nothing"), nothing);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    view->load(QUrl(server.url(QStringLiteral("/tools/document/nothing"))));
+    QVERIFY(loaded.wait(10000));
+    doc.SetDocument(BrowserDomObject::documentOf(page));
+    QCOMPARE(doc.GetTitle(), QStringLiteral("编辑"));
+    QVERIFY(box.put("title", "还在"));
+    QCOMPARE(evaluate("document.getElementById('box').title").toString(), QStringLiteral("还在"));
 }
 
 // Writes need no answer: they go at once and are done when the page is free again.
@@ -934,6 +1098,45 @@ void DocumentTest::suppressedDialogsStayShutWhateverThePageDoes() {
     QCOMPARE(programsPage ? static_cast<CountingPage*>(own)->dialogs
                           : static_cast<ForeignCountingPage*>(own)->dialogs,
              0);
+}
+
+void DocumentTest::suppressedDialogsLetTheProgramLeaveAPage_data() {
+    QTest::addColumn<bool>("suppressed");
+    QTest::newRow("the page asks") << false;
+    QTest::newRow("suppressed") << true;
+}
+
+// A page that asks before it is left: while dialogs show the question is the seller's; once
+// they are suppressed nobody can answer it, and the page is left as the program asked.
+void DocumentTest::suppressedDialogsLetTheProgramLeaveAPage() {
+    QFETCH(bool, suppressed);
+    server.serve(QStringLiteral("/tools/document/stay.html"),
+                 QByteArray("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>留</title></head>"
+                            "<body onbeforeunload=\"return '留下'\"><p>留</p><script>"
+                            "addEventListener('beforeunload', function (e) { e.preventDefault(); "
+                            "e.returnValue = '留下'; });</script></body></html>"));
+    QWebEngineView shown;
+    auto* own = new CountingPage(&shown);
+    shown.setPage(own);
+    shown.resize(300, 200);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY(loadInto(shown, QUrl(server.url(QStringLiteral("/tools/document/stay.html")))));
+    // A page may ask only once it has been used; clicks before it takes input are lost.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QTest::mouseClick(shown.focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+            return evaluateIn(own, "navigator.userActivation.hasBeenActive").toBool();
+        },
+        5000));
+    BrowserDocument bound;
+    bound.SetDocument(BrowserDomObject::documentOf(own));
+    if (suppressed) bound.SuppressScriptDialogs();
+    QSignalSpy loaded(&shown, &QWebEngineView::loadFinished);
+    bound.Navigate(server.url(QStringLiteral("/tools/document/editing.html")));
+    QVERIFY(loaded.wait(5000));
+    QCOMPARE(own->url().path(), QStringLiteral("/tools/document/editing.html"));
+    QCOMPARE(own->dialogs, suppressed ? 0 : 1);
 }
 
 void DocumentTest::documentProperties() {

@@ -47,7 +47,10 @@ private:
         m_cap = capFor(head.contentType);
         result.contentType = head.contentType;
         // A compressed answer announces its compressed size; its decoded bytes are counted below.
-        return head.encoded || head.announcedLength <= m_cap;
+        if (head.encoded) return true;
+        if (head.announcedLength > m_cap) return false;
+        if (head.announcedLength > 0) result.body.reserve(head.announcedLength);
+        return true;
     }
     bool bodyReceived(const char* data, qsizetype size) override {
         if (result.body.size() + size > m_cap) return false;

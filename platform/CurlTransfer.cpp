@@ -135,10 +135,8 @@ private:
             char* owner = nullptr;
             curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
             auto* transfer = reinterpret_cast<CurlTransfer*>(owner);
-            long status = 0;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-            const bool ok = msg->data.result == CURLE_OK && status >= 200 && status < 300;
-            transfer->finish(ok);  // may end or start other transfers: read the next message anew
+            // Whether the page's own (2xx) head came is the transfer's to tell.
+            transfer->finish(msg->data.result == CURLE_OK);  // may end or start other transfers: read the next message anew
         }
     }
 

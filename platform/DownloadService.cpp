@@ -40,18 +40,18 @@ void DownloadTransfer::start(int deadlineMs) {
     }
     if (address && begin(options)) return;
     // Told once the caller holds the transfer, as for any other failure.
-    m_refused = true;
+    m_addressRefused = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (std::exchange(m_refused, false)) notify(Failed, 0);
+            if (std::exchange(m_addressRefused, false)) notify(Failed, 0);
         },
         Qt::QueuedConnection);
 }
 
 void DownloadTransfer::abort() {
     cancel();
-    m_refused = false;
+    m_addressRefused = false;
     m_file.reset();  // the temporary file goes with it
 }
 
@@ -62,7 +62,7 @@ bool DownloadTransfer::headReceived(const Head& head) {
     // Beside the picture, so that taking its name is a rename on the same disk.
     m_file = std::make_unique<QTemporaryFile>(m_settings.targetFile + QStringLiteral(".XXXXXX"));
     if (!m_file->open()) return false;
-    m_started = true;
+    m_startToTell = true;
     return true;
 }
 
@@ -75,7 +75,7 @@ bool DownloadTransfer::bodyReceived(const char* data, qsizetype size) {
 
 void DownloadTransfer::delivered() {
     const QPointer<DownloadTransfer> alive(this);
-    if (m_started && !std::exchange(m_toldStart, true)) notify(Started, m_total);
+    if (std::exchange(m_startToTell, false)) notify(Started, m_total);
     if (!alive || m_received == m_told) return;
     DownloadService::instance().m_bytes += m_received - m_told;
     m_told = m_received;

@@ -37,7 +37,7 @@ public:
 
     int taskId() const { return m_taskId; }
     qint64 received() const { return m_received; }
-    bool isRunning() const { return CurlTransfer::isRunning() || m_refused; }
+    bool isRunning() const { return CurlTransfer::isRunning() || m_addressRefused; }
     // Ends a running transfer without further notifications; its file is not written.
     void abort();
 
@@ -58,9 +58,8 @@ private:
     qint64 m_total = -1;
     qint64 m_received = 0;
     qint64 m_told = 0;          // the bytes already counted in the service's figure
-    bool m_started = false;     // the head came; Started is still to be told while !m_toldStart
-    bool m_toldStart = false;
-    bool m_refused = false;  // the address was refused; the failure is still to be told
+    bool m_startToTell = false;     // the head came; Started is still to be told
+    bool m_addressRefused = false;  // the address was refused; the failure is still to be told
 };
 
 class DownloadService : public QObject {

@@ -26,7 +26,7 @@ std::optional<QUrl> parse(const QString& text) {
     qsizetype hostEnd = hostStart;
     while (hostEnd < address.size() && !QStringView(u"/?#").contains(address.at(hostEnd))) ++hostEnd;
     const QStringView authority = QStringView(address).mid(hostStart, hostEnd - hostStart);
-    if (!url.userInfo().isEmpty() || authority.contains(QLatin1Char('@'))) return std::nullopt;
+    if (authority.contains(QLatin1Char('@'))) return std::nullopt;  // an empty user name too
     for (const QChar c : authority)
         if (c.isSpace()) return std::nullopt;
     return url;

@@ -10,7 +10,7 @@ packages=(
   qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev
   libgl-dev libssl-dev libcurl4-openssl-dev zlib1g-dev
   node-dompurify
-  gcc-mingw-w64-x86-64
+  gcc-mingw-w64-x86-64 curl
   fonts-noto-cjk qt6-translations-l10n xvfb xauth xdotool x11-utils time
 )
 

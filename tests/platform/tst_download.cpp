@@ -130,7 +130,9 @@ void DownloadTest::badAnswerSpoilsNothingAfterIt() {
         static_cast<void>(QTest::qWaitFor([&] { return outcome.ended(); }, 5000));
         return outcome;
     };
-    QCOMPARE(download(hostile.url("/good.jpg"), "first.jpg").events.last(), int(DownloadTransfer::Finished));
+    const Outcome first = download(hostile.url("/good.jpg"), "first.jpg");
+    QVERIFY(first.ended());
+    QCOMPARE(first.events.last(), int(DownloadTransfer::Finished));
     const int threadsBefore = ProcessLoad::threads();
     QElapsedTimer clock;
     clock.start();
@@ -144,6 +146,7 @@ void DownloadTest::badAnswerSpoilsNothingAfterIt() {
     for (const QString& address : {hostile.url("/good.jpg"), server.url("/good.jpg")}) {
         clock.restart();
         const Outcome good = download(address, "good.jpg");
+        QVERIFY(good.ended());
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(good.events.last(), int(DownloadTransfer::Finished));
         QCOMPARE(fileBytes(folder.filePath("good.jpg")), QByteArray("good picture"));

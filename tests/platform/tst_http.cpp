@@ -65,6 +65,11 @@ void HttpTest::redirectFollowed() {
     moved.redirectTo = QUrl::fromLocalFile(QStringLiteral(TEST_PAGES_DIR "/platform/utf8.html")).toString();
     server.serve("/to-file", moved);
     QVERIFY(!Http::fetch(server.url("/to-file")).ok);
+    SilentTcpServer ftp;
+    moved.redirectTo = QStringLiteral("ftp://127.0.0.1:%1/a.jpg").arg(ftp.port());
+    server.serve("/to-ftp", moved);
+    QVERIFY(!Http::fetch(server.url("/to-ftp")).ok);
+    QCOMPARE(ftp.connections, 0);
     moved.redirectTo = server.url("/loop");
     server.serve("/loop", moved);
     QVERIFY(!Http::fetch(server.url("/loop")).ok);
@@ -319,8 +324,10 @@ void HttpTest::headsAsBrowsersReadThem_data() {
     r = {};
     r.body = "<p>after a slow head</p>";
     r.extraHeaderLines = 4;
-    r.headerTrickleMs = 15;  // about 2 s for the head, each byte well inside the silence time-out
-    QTest::newRow("head that trickles") << r << 400;
+    // About 2 s for the head, its longer lines slower than the silence time-out, each byte well
+    // inside it.
+    r.headerTrickleMs = 15;
+    QTest::newRow("head that trickles") << r << 200;
 }
 
 void HttpTest::headsAsBrowsersReadThem() {

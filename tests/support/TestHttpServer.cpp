@@ -213,7 +213,9 @@ void TestHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocke
 SilentTcpServer::SilentTcpServer() {
     listen(QHostAddress::LocalHost, 0);
     connect(this, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = nextPendingConnection())
+        while (QTcpSocket* socket = nextPendingConnection()) {
+            ++connections;
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { received += socket->readAll(); });
+        }
     });
 }

@@ -80,4 +80,5 @@ public:
     SilentTcpServer();
     quint16 port() const { return serverPort(); }
     QByteArray received;
+    int connections = 0;
 };

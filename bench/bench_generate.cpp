@@ -14,7 +14,7 @@
 #include "common/BoxText.h"
 #include "generators/products/ProductBlockModuleGenerator.h"
 #include "platform/Clipboard.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 

@@ -9,7 +9,7 @@
 #include "TestHttpServer.h"
 #include "common/BoxText.h"
 #include "generators/products/ProductExtraction.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"
 

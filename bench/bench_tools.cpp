@@ -14,7 +14,7 @@
 #include "TestHttpServer.h"
 #include "common/BoxText.h"
 #include "common/MarkerPair.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "platform/controls/CodeBox.h"
 #include "shell/WindowRegistry.h"
 #include "tools/PictureLinkReplacer.h"

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QUrl>
 
-#include "platform/WebAddress.h"
+#include "platform/net/WebAddress.h"
 
 namespace Shell {
 namespace {

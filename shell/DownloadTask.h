@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "platform/DownloadService.h"
+#include "platform/net/DownloadService.h"
 
 // One picture download of the item-detail fetcher's save run. Made, read and released on
 // the UI thread only; the worker reaches the task list through calls onto that thread.

@@ -6,8 +6,8 @@
 #include <QWebEnginePage>
 
 #include "platform/Clipboard.h"
-#include "platform/Http.h"
-#include "platform/WebAddress.h"
+#include "platform/net/Http.h"
+#include "platform/net/WebAddress.h"
 #include "tools/DocumentClipboard.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "common/Fragments.h"
 #include "common/Piece.h"
 #include "common/TextRoutines.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "platform/MessageBox.h"
 #include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"

@@ -10,7 +10,7 @@
 #include "common/MarkerPair.h"
 #include "common/Piece.h"
 #include "platform/Dialogs.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "platform/controls/OverlayGroup.h"

@@ -7,7 +7,7 @@
 #include "common/Fragments.h"
 #include "common/MarkerPair.h"
 #include "common/TemplateFill.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "platform/MessageBox.h"
 #include "shell/Addresses.h"
 #include "shell/WindowRegistry.h"

@@ -6,7 +6,7 @@
 #include "common/Piece.h"
 #include "common/TextRoutines.h"
 #include "generators/home/CarouselForm.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "platform/MessageBox.h"
 #include "platform/controls/OverlayGroup.h"
 #include "shell/Addresses.h"

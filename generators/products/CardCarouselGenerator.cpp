@@ -8,7 +8,7 @@
 #include "common/Fragments.h"
 #include "common/Piece.h"
 #include "generators/products/ProductExtraction.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "platform/MessageBox.h"
 #include "platform/controls/OverlayGroup.h"
 #include "shell/Addresses.h"

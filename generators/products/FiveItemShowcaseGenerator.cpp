@@ -9,7 +9,7 @@
 #include "common/TemplateFill.h"
 #include "common/TextRoutines.h"
 #include "generators/products/ProductExtraction.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "shell/Addresses.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"

@@ -17,7 +17,7 @@
 #include "common/Fragments.h"
 #include "common/MarkerPair.h"
 #include "platform/BrowserGrab.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "platform/Shell.h"
 #include "platform/controls/Canvas.h"
 #include "platform/controls/CodeBox.h"

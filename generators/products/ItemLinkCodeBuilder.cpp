@@ -3,7 +3,7 @@
 #include "common/BoxText.h"
 #include "common/Piece.h"
 #include "common/TextRoutines.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "shell/Addresses.h"
 #include "ui_ProductBlockModuleGenerator.h"
 

@@ -10,7 +10,7 @@
 #include "common/TemplateFill.h"
 #include "common/TextRoutines.h"
 #include "generators/products/ProductExtraction.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "platform/MessageBox.h"
 #include "platform/controls/OverlayGroup.h"
 #include "shell/Addresses.h"

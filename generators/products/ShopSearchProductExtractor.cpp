@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 #include "common/Fragments.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "platform/controls/Canvas.h"
 #include "platform/controls/CodeBox.h"
 

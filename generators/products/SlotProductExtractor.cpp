@@ -2,7 +2,7 @@
 
 #include <QTreeWidget>
 
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "shell/Globals.h"
 #include "shell/WindowIds.h"
 #include "shell/WindowRegistry.h"

@@ -6,7 +6,7 @@
 #include "ProcessLoad.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
-#include "platform/DownloadService.h"
+#include "platform/net/DownloadService.h"
 
 namespace {
 // What one transfer told, up to its end.

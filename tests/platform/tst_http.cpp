@@ -6,7 +6,7 @@
 #include "ProcessLoad.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 
 class HttpTest : public QObject {
     Q_OBJECT

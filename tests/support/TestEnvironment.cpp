@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "platform/Clipboard.h"
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 #include "platform/Shell.h"
 #include "shell/Globals.h"
 #include "shell/WindowRegistry.h"

@@ -1,4 +1,4 @@
-#include "platform/DownloadService.h"
+#include "platform/net/DownloadService.h"
 
 #include <QPointer>
 #include <QFileInfo>
@@ -9,8 +9,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/Http.h"
-#include "platform/WebAddress.h"
+#include "platform/net/Http.h"
+#include "platform/net/WebAddress.h"
 
 DownloadService& DownloadService::instance() {
     static DownloadService* service = new DownloadService;  // lives as long as the UI thread

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/CurlTransfer.h"
+#include "platform/net/CurlTransfer.h"
 
 class QTemporaryFile;
 

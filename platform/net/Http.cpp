@@ -1,4 +1,4 @@
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/CurlTransfer.h"
-#include "platform/WebAddress.h"
+#include "platform/net/CurlTransfer.h"
+#include "platform/net/WebAddress.h"
 
 namespace Http {
 namespace {

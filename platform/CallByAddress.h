@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
 // The calling convention of Windows API routines on this processor: stdcall on x86, the
 // Microsoft x64 convention on x86-64 (which Linux compilers reach through ms_abi).
@@ -19,8 +18,24 @@
 #define VANTRELO_WINAPI
 #endif
 
-// Calls the routine at `address` the way Windows API routines are called, with up to ten
-// pointer-sized arguments (missing ones are 0), and returns its pointer-sized result. The
-// routine may take fewer arguments than are passed. Address 0, or more than ten
-// arguments, calls nothing and gives 0.
-std::uintptr_t CallByAddress(std::uintptr_t address, std::initializer_list<std::uintptr_t> arguments = {});
+// A routine of type `Signature` (say `int(void*, std::uint32_t, void*)`) called the way
+// Windows API routines are called.
+template <class Signature>
+struct WindowsRoutine;
+template <class Result, class... Parameters>
+struct WindowsRoutine<Result(Parameters...)> {
+    using Pointer = Result(VANTRELO_WINAPI*)(Parameters...);
+
+    static Result call(std::uintptr_t address, Parameters... arguments) {
+        if (address == 0) return Result();
+        return reinterpret_cast<Pointer>(address)(arguments...);
+    }
+};
+
+// Calls the routine at `address` through its own type: one called through a type that is not
+// its own may find its arguments or its stack wrong. Address 0 calls nothing and gives a zero
+// result.
+template <class Signature, class... Arguments>
+auto CallByAddress(std::uintptr_t address, Arguments... arguments) {
+    return WindowsRoutine<Signature>::call(address, arguments...);
+}

@@ -19,6 +19,7 @@ constexpr std::uint16_t dosSignature = 0x5A4D;     // "MZ"
 constexpr std::uint32_t ntSignature = 0x00004550;  // "PE\0\0"
 constexpr std::uint16_t pe32Magic = 0x10B;
 constexpr std::uint16_t pe32PlusMagic = 0x20B;
+constexpr std::uint16_t relocationsStripped = 0x0001;
 constexpr std::uint16_t executableImage = 0x0002;
 constexpr std::uint16_t dllImage = 0x2000;
 constexpr std::uint64_t dosHeaderSize = 64;
@@ -29,8 +30,12 @@ constexpr std::uint64_t importDescriptorSize = 20;
 constexpr std::size_t exportDirectory = 0;
 constexpr std::size_t importDirectory = 1;
 constexpr std::size_t relocationDirectory = 5;
-constexpr std::uintptr_t processDetach = 0;
-constexpr std::uintptr_t processAttach = 1;
+constexpr std::size_t tlsDirectory = 9;
+constexpr std::uint32_t processDetach = 0;
+constexpr std::uint32_t processAttach = 1;
+// DllMain: the instance, the reason, a reserved pointer; a BOOL.
+using DllEntryPoint = std::int32_t(void* instance, std::uint32_t reason, void* reserved);
+constexpr unsigned relocationAbsolute = 0;
 constexpr unsigned relocationHighLow = 3;
 constexpr unsigned relocationDir64 = 10;
 // Far beyond what a file of this kind fills (the program's own kit is under 100 KB), and
@@ -49,6 +54,19 @@ constexpr std::uint16_t hostMachine = 0xAA64;
 #else
 constexpr std::uint16_t hostMachine = 0;
 #endif
+
+// The word size of a processor's images; 0 for a processor this loader does not know.
+unsigned wordBits(std::uint16_t machine) {
+    switch (machine) {
+        case 0x14C:  // i386
+            return 32;
+        case 0x8664:  // AMD64
+        case 0xAA64:  // ARM64
+            return 64;
+        default:
+            return 0;
+    }
+}
 
 // A run of bytes (the given image, or the mapped one) whose every access is checked
 // against its end; offsets are 64-bit so that sums of 32-bit fields cannot wrap.
@@ -72,6 +90,16 @@ struct Bytes {
         std::memcpy(data + offset, &value, sizeof value);
         return true;
     }
+    // A pointer-sized word of the image: 8 bytes in PE32+, 4 in PE32.
+    std::optional<std::uint64_t> word(std::uint64_t offset, bool wide) const {
+        if (wide) return read<std::uint64_t>(offset);
+        if (const auto value = read<std::uint32_t>(offset)) return *value;
+        return std::nullopt;
+    }
+    bool putWord(std::uint64_t offset, std::uint64_t value, bool wide) const {
+        return wide ? write<std::uint64_t>(offset, value)
+                    : write<std::uint32_t>(offset, std::uint32_t(value));
+    }
     // Whether the NUL-ended text at `offset` is `text`.
     bool holds(std::uint64_t offset, std::string_view text) const {
         return contains(offset, text.size() + 1) &&
@@ -92,6 +120,7 @@ struct Headers {
     std::uint32_t entryPoint = 0;
     std::uint32_t sectionAlignment = 0;
     std::uint32_t sizeOfImage = 0;
+    std::uint32_t sizeOfHeaders = 0;
     std::uint64_t imageBase = 0;
     std::uint64_t sectionTable = 0;  // offset of the first section header
     // DOS header through the section table, and all of the optional header the checks read
@@ -127,12 +156,6 @@ std::uint64_t fileBytesEnd(const Runs& runs, std::uint64_t offset) {
     if (after == runs.begin()) return offset;
     --after;
     return offset < after->second ? after->second : offset;
-}
-
-// The mapped image as far as the file's bytes reach from `offset` on: a table read through
-// it ends with the file's data, not somewhere in the zero-filled rest.
-Bytes fileBytesFrom(const Bytes& image, const Runs& runs, std::uint64_t offset) {
-    return {image.data, std::min(image.size, fileBytesEnd(runs, offset))};
 }
 
 // An import's name as the loader hands it on, NUL-ended.
@@ -172,6 +195,7 @@ std::optional<Headers> readHeaders(const Bytes& b) {
     h.imageBase = h.plus ? *b.read<std::uint64_t>(optional + 24) : *b.read<std::uint32_t>(optional + 28);
     h.sectionAlignment = *b.read<std::uint32_t>(optional + 32);
     h.sizeOfImage = *b.read<std::uint32_t>(optional + 56);
+    h.sizeOfHeaders = *b.read<std::uint32_t>(optional + 60);
     // Directories past NumberOfRvaAndSizes, or past a shortened optional header, are absent.
     std::uint64_t count =
         std::min<std::uint64_t>(*b.read<std::uint32_t>(optional + directoriesOffset - 4), 16);
@@ -205,27 +229,31 @@ bool runsEntryPoint(const Headers& h, std::uint64_t imageSize) {
            h.entryPoint < imageSize;
 }
 
-std::uintptr_t AllocateImage(std::uint64_t preferredBase, std::size_t size) {
+// An image without relocations only works at its preferred base.
+std::uintptr_t AllocateImage(std::uint64_t preferredBase, std::size_t size, bool movable) {
     using namespace VirtualMemory;
     std::uintptr_t base = 0;
     if (preferredBase <= UINTPTR_MAX)
         base = VirtualAlloc(static_cast<std::uintptr_t>(preferredBase), size, MemCommit | MemReserve,
                             PageExecuteReadWrite);
-    if (base == 0) base = VirtualAlloc(0, size, MemCommit | MemReserve, PageExecuteReadWrite);
+    if (base == 0 && movable) base = VirtualAlloc(0, size, MemCommit | MemReserve, PageExecuteReadWrite);
     return base;
 }
 
 void ReleaseImage(std::uintptr_t base) { VirtualMemory::VirtualFree(base, 0, VirtualMemory::MemRelease); }
 
-// False for a block that leaves the directory or the file's bytes, or an entry that leaves
-// the image or lands in the headers, which were checked before. The walk ends at a block of
-// page 0 or at the directory's end, whichever comes first.
-bool ApplyRelocations(const Bytes& image, const Headers& h, const Runs& fileBytes, std::uintptr_t base) {
+// False for a block that leaves the directory, or an entry that leaves the image, lands in
+// the headers, which were checked before, or is of a type other than ABSOLUTE and the one of
+// the image's word (HIGHLOW in PE32, DIR64 in PE32+): such an image cannot be placed exactly.
+// The blocks are read as the mapped image holds them, so the zero-filled end of one cut off
+// by the file's bytes holds ABSOLUTE entries. The walk ends at a block of page 0 or at the
+// directory's end, whichever comes first.
+bool ApplyRelocations(const Bytes& image, const Headers& h, std::uintptr_t base) {
     const std::uint64_t delta = static_cast<std::uint64_t>(base) - h.imageBase;
+    const unsigned wordType = h.plus ? relocationDir64 : relocationHighLow;
     const DataDirectory dir = h.directories[relocationDirectory];
     if (!image.contains(dir.address, dir.size)) return false;
-    const std::uint64_t end =
-        std::min(std::uint64_t(dir.address) + dir.size, fileBytesEnd(fileBytes, dir.address));
+    const std::uint64_t end = std::uint64_t(dir.address) + dir.size;
     for (std::uint64_t block = dir.address; end - block >= 8;) {
         const std::uint32_t page = *image.read<std::uint32_t>(block);
         const std::uint32_t blockSize = *image.read<std::uint32_t>(block + 4);
@@ -233,29 +261,32 @@ bool ApplyRelocations(const Bytes& image, const Headers& h, const Runs& fileByte
         if (blockSize < 8 || blockSize > end - block) return false;
         for (std::uint64_t e = 0; e < (blockSize - 8) / 2; ++e) {
             const std::uint16_t entry = *image.read<std::uint16_t>(block + 8 + 2 * e);
-            const std::uint64_t target = std::uint64_t(page) + (entry & 0xFFF);
             const unsigned type = entry >> 12;
-            if ((type == relocationHighLow || type == relocationDir64) && target < h.headerBytes)
-                return false;
-            switch (type) {
-                case relocationHighLow: {
-                    const auto value = image.read<std::uint32_t>(target);
-                    if (!value || !image.write<std::uint32_t>(target, *value + std::uint32_t(delta)))
-                        return false;
-                    break;
-                }
-                case relocationDir64: {
-                    const auto value = image.read<std::uint64_t>(target);
-                    if (!value || !image.write<std::uint64_t>(target, *value + delta)) return false;
-                    break;
-                }
-                default:
-                    break;
-            }
+            if (type == relocationAbsolute) continue;
+            const std::uint64_t target = std::uint64_t(page) + (entry & 0xFFF);
+            if (type != wordType || target < h.headerBytes) return false;
+            const std::optional<std::uint64_t> value = image.word(target, h.plus);
+            if (!value || !image.putWord(target, *value + delta, h.plus)) return false;
         }
         block += blockSize;
     }
     return true;
+}
+
+// Thread-local storage callbacks run before the entry point and on every thread; this loader
+// runs none, so an image that lists one cannot work as built. The list is named by its address
+// at the preferred base and read before the relocations. False too for a directory or a list
+// outside the image.
+bool listsNoTlsCallbacks(const Bytes& image, const Headers& h) {
+    const DataDirectory dir = h.directories[tlsDirectory];
+    if (dir.address == 0) return true;
+    const std::optional<std::uint64_t> list =
+        image.word(std::uint64_t(dir.address) + (h.plus ? 24 : 12), h.plus);
+    if (!list) return false;
+    if (*list == 0) return true;
+    if (*list < h.imageBase) return false;
+    const std::optional<std::uint64_t> first = image.word(*list - h.imageBase, h.plus);
+    return first && *first == 0;
 }
 
 // Fills the import address tables. The system loader is asked for a library only when the
@@ -281,8 +312,7 @@ bool ResolveImports(const Bytes& image, const Headers& h, const Runs& fileBytes,
         for (std::uint64_t t = firstThunk;; t += thunkSize) {
             if (!image.contains(t, thunkSize)) return false;
             if (t >= thunksEnd) break;
-            const std::uint64_t entry =
-                h.plus ? *image.read<std::uint64_t>(t) : *image.read<std::uint32_t>(t);
+            const std::uint64_t entry = *image.word(t, h.plus);
             if (entry == 0) break;
             // The headers were checked before; the address would overwrite them.
             if (t < h.headerBytes) return false;
@@ -300,10 +330,7 @@ bool ResolveImports(const Bytes& image, const Headers& h, const Runs& fileBytes,
                 systemFunction = function.data();
             }
             std::uintptr_t address = 0;
-            if (resolver)
-                address = CallByAddress(reinterpret_cast<std::uintptr_t>(resolver),
-                                        {reinterpret_cast<std::uintptr_t>(library->data()),
-                                         reinterpret_cast<std::uintptr_t>(function.data()), resolverValue});
+            if (resolver) address = resolver(library->data(), function.data(), resolverValue);
             if (address == 0) {
                 if (!libraryLoaded) {
                     handle = Libraries::LoadLibraryA(library->data());
@@ -312,9 +339,8 @@ bool ResolveImports(const Bytes& image, const Headers& h, const Runs& fileBytes,
                 address = Libraries::GetProcAddress(handle, systemFunction);
             }
             if (address == 0) return false;
-            const bool written = h.plus ? image.write<std::uint64_t>(t, address)
-                                        : address <= UINT32_MAX && image.write<std::uint32_t>(t, address);
-            if (!written) return false;
+            if (!h.plus && address > UINT32_MAX) return false;
+            if (!image.putWord(t, address, h.plus)) return false;
         }
     }
     return true;
@@ -332,6 +358,9 @@ Mapped MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t
                      static_cast<std::uint64_t>(bytes.size())};
     const std::optional<Headers> h = readHeaders(file);
     if (!h || !(h->characteristics & executableImage) || !std::has_single_bit(h->sectionAlignment)) return {};
+    // The word size decides how relocations and tables are read: the optional header's and
+    // the processor's must agree.
+    if (wordBits(h->machine) != (h->plus ? 64 : 32)) return {};
 
     std::uint64_t imageSize = h->sizeOfImage;
     for (std::uint64_t i = 0; i < h->sectionCount; ++i) {
@@ -347,11 +376,16 @@ Mapped MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t
     // A DLL for another processor cannot have its entry point run.
     if ((h->characteristics & dllImage) && h->entryPoint != 0 && !runsEntryPoint(*h, imageSize)) return {};
 
-    const std::uintptr_t base = AllocateImage(h->imageBase, static_cast<std::size_t>(imageSize));
+    const std::uintptr_t base = AllocateImage(h->imageBase, static_cast<std::size_t>(imageSize),
+                                              !(h->characteristics & relocationsStripped));
     if (base == 0) return {};
     const Bytes image{reinterpret_cast<unsigned char*>(base), imageSize};
-    std::memcpy(image.data, file.data, h->headerBytes);
-    Runs fileBytes{{0, h->headerBytes}};
+    // The headers as SizeOfHeaders says, as far as the file and the image reach: tables may
+    // lie there, past the section table.
+    const std::uint64_t headers =
+        std::max(h->headerBytes, std::min({std::uint64_t(h->sizeOfHeaders), file.size, imageSize}));
+    std::memcpy(image.data, file.data, headers);
+    Runs fileBytes{{0, headers}};
     for (std::uint64_t i = 0; i < h->sectionCount; ++i) {
         const Section s = sectionAt(file, *h, i);
         if (s.rawSize > 0 && s.virtualAddress != 0) {
@@ -361,7 +395,8 @@ Mapped MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t
     }
     const Runs runs = joined(std::move(fileBytes));
 
-    if (h->directories[relocationDirectory].size > 0 && !ApplyRelocations(image, *h, runs, base)) {
+    if (!listsNoTlsCallbacks(image, *h) ||
+        (h->directories[relocationDirectory].size > 0 && !ApplyRelocations(image, *h, base))) {
         ReleaseImage(base);
         return {};
     }
@@ -373,9 +408,8 @@ Mapped MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t
     std::uintptr_t entry = 0;
     if (runsEntryPoint(*h, imageSize)) {
         entry = base + h->entryPoint;
-        // The entry point answers a BOOL: only its low 32 bits are meaningful.
-        if (static_cast<std::uint32_t>(CallByAddress(entry, {base, processAttach, 0})) == 0) {
-            CallByAddress(entry, {base, processDetach, 0});
+        if (CallByAddress<DllEntryPoint>(entry, reinterpret_cast<void*>(base), processAttach, nullptr) == 0) {
+            CallByAddress<DllEntryPoint>(entry, reinterpret_cast<void*>(base), processDetach, nullptr);
             ReleaseImage(base);
             return {};
         }
@@ -388,7 +422,9 @@ Mapped MapImage(const QByteArray& bytes, ImportResolver resolver, std::uintptr_t
 bool UnloadImage(const Mapped& mapped) {
     const Bytes image{reinterpret_cast<unsigned char*>(mapped.base), mapped.size};
     if (!readHeaders(image)) return false;
-    if (mapped.detachEntry != 0) CallByAddress(mapped.detachEntry, {mapped.base, processDetach, 0});
+    if (mapped.detachEntry != 0)
+        CallByAddress<DllEntryPoint>(mapped.detachEntry, reinterpret_cast<void*>(mapped.base), processDetach,
+                                     nullptr);
     return VirtualMemory::VirtualFree(mapped.base, 0, VirtualMemory::MemRelease);
 }
 
@@ -447,27 +483,31 @@ std::uintptr_t MemoryModule::FindExport(const char* name) const {
     const std::uint32_t names = *image.read<std::uint32_t>(dir.address + 32);
     const std::uint32_t nameOrdinals = *image.read<std::uint32_t>(dir.address + 36);
 
+    // An address inside the export directory is a forwarder's text ("other.Func"), which
+    // names a function of another library: no code of this image.
     auto function = [&](std::uint64_t index) -> std::uintptr_t {
         const std::optional<std::uint32_t> rva = image.read<std::uint32_t>(functions + 4 * index);
         if (!rva || *rva == 0 || *rva >= m_size) return 0;
+        if (*rva >= dir.address && *rva - dir.address < dir.size) return 0;
         return m_base + *rva;
     };
 
     if (const std::optional<std::int64_t> n = ordinalOf(name)) {
-        const std::int64_t index = *n - ordinalBase;
-        return index >= 0 && index < functionCount ? function(std::uint64_t(index)) : 0;
+        if (*n < ordinalBase || *n - ordinalBase >= functionCount) return 0;
+        return function(std::uint64_t(*n - ordinalBase));
     }
 
-    // Each name is read through its entry in the name pointer table. The table and the names
-    // end with the file's bytes, so a crafted count cannot walk the zero-filled rest, and only
-    // as much of a name is read as the one looked for could match.
-    const Bytes pointers = fileBytesFrom(image, m_fileBytes, names);
+    // Each name is read through its entry in the name pointer table. The table ends with the
+    // file's bytes, so a crafted count cannot walk the zero-filled rest; an entry that begins
+    // in them, and each name, is read as the mapped image holds it, zero fill and all. Only as
+    // much of a name is read as the one looked for could match.
+    const std::uint64_t pointersEnd = fileBytesEnd(m_fileBytes, names);
     const std::string_view wanted(name);
-    for (std::uint64_t i = 0; i < nameCount; ++i) {
-        const std::optional<std::uint32_t> text = pointers.read<std::uint32_t>(names + 4 * i);
+    for (std::uint64_t i = 0; i < nameCount && names + 4 * i < pointersEnd; ++i) {
+        const std::optional<std::uint32_t> text = image.read<std::uint32_t>(names + 4 * i);
         const std::optional<std::uint16_t> index = image.read<std::uint16_t>(nameOrdinals + 2 * i);
         if (!text || !index) return 0;
-        if (*index < functionCount && fileBytesFrom(image, m_fileBytes, *text).holds(*text, wanted))
+        if (*index < functionCount && image.holds(*text, wanted))
             if (const std::uintptr_t address = function(*index)) return address;
     }
     return 0;

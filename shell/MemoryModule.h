@@ -18,6 +18,9 @@ using ImportResolver = std::uintptr_t(VANTRELO_WINAPI*)(const char* library, con
 // a file and without the system loader, and finds its exports. Owns the mapped image until
 // Free or destruction. Malformed images are refused, among them one that imports a name
 // longer than 255 bytes: nothing outside the given bytes or the mapped image is read or written.
+// So are images that would not work as built: a processor of another word size than the
+// optional header's, relocations stripped while the preferred base is taken, relocation types
+// other than ABSOLUTE and the image's word, thread-local storage callbacks.
 class MemoryModule {
 public:
     MemoryModule() = default;
@@ -30,7 +33,7 @@ public:
     // Detaches and unmaps; true when nothing is loaded afterwards.
     bool Free();
     // The export named `name`, or, when `name` is the plain decimal text of a number, the
-    // export of that ordinal; 0 when there is none.
+    // export of that ordinal; 0 when there is none or it forwards to another library.
     std::uintptr_t FindExport(const char* name) const;
     // 0 when nothing is loaded or the image has no entry point.
     std::uintptr_t EntryPoint() const;
@@ -41,6 +44,6 @@ private:
     std::size_t m_size = 0;
     std::uintptr_t m_detachEntry = 0;
     // Where the mapped image holds bytes of the file, as ordered [begin, end) offsets that do
-    // not touch: lookups read nothing else, so a count cannot walk the zero-filled rest.
+    // not touch: the export name table ends with them, so a count cannot walk the zero-filled rest.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_fileBytes;
 };

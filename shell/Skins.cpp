@@ -69,9 +69,9 @@ quint32 ApplyWindowSkin(Skin skin, const char* password) {
     if (attach == 0) return 0;
     const QByteArray& data = skinData(skin);
     const char* passwordAddress = password && *password ? password : nullptr;
-    return static_cast<quint32>(CallByAddress(
-        attach, {reinterpret_cast<std::uintptr_t>(data.constData()), static_cast<std::uintptr_t>(data.size()),
-                 reinterpret_cast<std::uintptr_t>(passwordAddress), 0, 0, 0, 0}));
+    return static_cast<quint32>(
+        CallByAddress<SkinAttachRoutine>(attach, reinterpret_cast<const unsigned char*>(data.constData()),
+                                         static_cast<int>(data.size()), passwordAddress, 0, 0, 0, 0));
 }
 
 void LoadSkinLibrary() {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTest>
 #include <cstring>
+#include <optional>
 
 #include "TestMain.h"
 #include "platform/CallByAddress.h"
@@ -118,12 +119,9 @@ QByteArray pe32Image() {
     return b;
 }
 
-#if defined(__x86_64__) || defined(_M_X64)
-// A PE32+ DLL for this processor with two entry routines that each store the reason they
-// are called with: the first at 0x1000 (the image's entry point) into `entryReason`, the
-// other at 0x1020 into `otherReason`.
-std::int32_t entryReason, otherReason;
-QByteArray dll64Image() {
+// A PE32+ program image with a DIR64 relocation of the word at 0x1100, its block at 0x1180.
+constexpr quint64 pe64Base = 0x7F3000000000;
+QByteArray pe64Image() {
     QByteArray b(0x200 + 0x200, '\0');
     put(b, 0, 0x5A4D, 2);
     put(b, 0x3C, 0x40, 4);
@@ -131,22 +129,38 @@ QByteArray dll64Image() {
     put(b, 0x44, 0x8664, 2);
     put(b, 0x46, 1, 2);
     put(b, 0x54, 240, 2);
-    put(b, 0x56, 0x2002, 2);  // executable DLL
+    put(b, 0x56, 0x0002, 2);  // executable image
     const qsizetype o = 0x58;
     put(b, o, 0x20B, 2);
-    put(b, o + 16, 0x1000, 4);
-    put(b, o + 24, 0x7F3000000000, 8);
+    put(b, o + 24, pe64Base, 8);
     put(b, o + 32, 0x1000, 4);
     put(b, o + 36, 0x200, 4);
     put(b, o + 56, 0x2000, 4);
     put(b, o + 60, 0x200, 4);
     put(b, o + 108, 16, 4);
+    put(b, o + 112 + 40, 0x1180, 4), put(b, o + 112 + 44, 12, 4);  // relocations
     const qsizetype s = o + 240;
     std::memcpy(b.data() + s, ".text", 5);
     put(b, s + 8, 0x1000, 4);
     put(b, s + 12, 0x1000, 4);
     put(b, s + 16, 0x200, 4);
     put(b, s + 20, 0x200, 4);
+    put(b, 0x300, pe64Base + 0x10, 8);
+    put(b, 0x380, 0x1000, 4);
+    put(b, 0x384, 12, 4);
+    put(b, 0x388, 0xA000 | 0x100, 2);
+    return b;
+}
+
+#if defined(__x86_64__) || defined(_M_X64)
+// The PE32+ image as a DLL for this processor with two entry routines that each store the
+// reason they are called with: the first at 0x1000 (the image's entry point) into
+// `entryReason`, the other at 0x1020 into `otherReason`.
+std::int32_t entryReason, otherReason;
+QByteArray dll64Image() {
+    QByteArray b = pe64Image();
+    put(b, 0x56, 0x2002, 2);  // executable DLL
+    put(b, 0x58 + 16, 0x1000, 4);
     auto routine = [&b](qsizetype at, std::int32_t* store) {
         // mov rax, store; mov [rax], edx; mov eax, 1; ret
         const QByteArray code =
@@ -187,8 +201,9 @@ struct Occupied {
 
 quint32 attachSkin(std::uintptr_t attach, Skin skin) {
     const QByteArray& data = skinData(skin);
-    return quint32(CallByAddress(
-        attach, {std::uintptr_t(data.constData()), std::uintptr_t(data.size()), 0, 0, 0, 0, 0}));
+    return quint32(CallByAddress<SkinAttachRoutine>(attach,
+                                                    reinterpret_cast<const unsigned char*>(data.constData()),
+                                                    int(data.size()), nullptr, 0, 0, 0, 0));
 }
 }  // namespace
 
@@ -216,7 +231,11 @@ private slots:
     void exportNamesAreReadThroughTheirPointers();
     void refusesWritesIntoTheHeaders_data();
     void refusesWritesIntoTheHeaders();
-    void refusesRelocationsPastTheFileBytes();
+    void appliesRelocationBlocksCutByTheFileBytes();
+    void refusesImagesThatCannotWorkAsBuilt_data();
+    void refusesImagesThatCannotWorkAsBuilt();
+    void mapsTheHeadersAsLongAsTheySay_data();
+    void mapsTheHeadersAsLongAsTheySay();
     void importTablesEndWithTheFileBytes_data();
     void importTablesEndWithTheFileBytes();
     void readsImportEntriesCutByTheFileBytes_data();
@@ -225,6 +244,10 @@ private slots:
     void refusesOverlongImportNames();
     void exportNamesEndWithTheFileBytes_data();
     void exportNamesEndWithTheFileBytes();
+    void readsExportNamesCutByTheFileBytes_data();
+    void readsExportNamesCutByTheFileBytes();
+    void forwardersAreNotFound_data();
+    void forwardersAreNotFound();
     void mapsEveryHeaderByteItChecked();
     void detachGoesToTheAttachedEntryPoint();
     void windowSkinReachesTheKit_data();
@@ -482,6 +505,7 @@ void MemoryModuleTest::findsExportsByNameAndOrdinal_data() {
     QTest::newRow("below the base") << QByteArray("4") << 0;
     QTest::newRow("negative") << QByteArray("-1") << 0;
     QTest::newRow("too large for any integer") << QByteArray("99999999999999999999") << 0;
+    QTest::newRow("most negative integer") << QByteArray("-9223372036854775808") << 0;
 }
 
 void MemoryModuleTest::findsExportsByNameAndOrdinal() {
@@ -561,15 +585,115 @@ void MemoryModuleTest::refusesWritesIntoTheHeaders() {
     QCOMPARE(m.Handle(), std::uintptr_t(0));
 }
 
-// The section's raw data ends at 0x1400 and the image at 0x2000: a block that takes its
-// directory on to the image's end would have the loader walk the zero-filled rest.
-void MemoryModuleTest::refusesRelocationsPastTheFileBytes() {
+// The section's raw data ends at 0x1400 and the directory at 0x1410: the block's last eight
+// entries lie in the zero fill, where they read as ABSOLUTE, and those before them count.
+void MemoryModuleTest::appliesRelocationBlocksCutByTheFileBytes() {
     QByteArray image = pe32Image();
-    put(image, 0x58 + 96 + 44, 0xE00, 4);     // directory size
-    put(image, 0x200 + 0x200 + 4, 0xE00, 4);  // block size
+    const auto at = pe32Offset;
+    put(image, 0x58 + 96 + 40, 0x13F0, 4), put(image, 0x58 + 96 + 44, 0x20, 4);
+    put(image, at(0x13F0), 0x1000, 4);
+    put(image, at(0x13F4), 0x20, 4);
+    put(image, at(0x13F8), 0x3000 | 0x000, 2);
+    put(image, at(0x13FE), 0x3000 | 0x004, 2);  // the last entry in the file
+    Occupied taken(pe32Base);
     MemoryModule m;
-    QVERIFY(!m.Load(image, &recordImport, 0));
-    QCOMPARE(m.Handle(), std::uintptr_t(0));
+    QVERIFY(m.Load(image, &recordImport, 0));
+    const std::uintptr_t base = m.Handle();
+    if (taken.at) QVERIFY(base != pe32Base);
+    auto word = [base](quint32 rva) {
+        quint32 v;
+        std::memcpy(&v, reinterpret_cast<const void*>(base + rva), 4);
+        return v;
+    };
+    QCOMPARE(word(0x1000), quint32(base + 0x10));
+    QCOMPARE(word(0x1004), quint32(0x12345678u + quint32(base - pe32Base)));
+}
+
+void MemoryModuleTest::refusesImagesThatCannotWorkAsBuilt_data() {
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("baseTaken");
+    QTest::addColumn<bool>("loads");
+    auto changed = [](QByteArray b, auto change) {
+        change(b);
+        return b;
+    };
+    QTest::newRow("PE32 as built") << pe32Image() << true << true;
+    QTest::newRow("PE32+ as built") << pe64Image() << true << true;
+
+    QTest::newRow("PE32 for AMD64") << changed(pe32Image(), [](QByteArray& b) { put(b, 0x44, 0x8664, 2); })
+                                    << true << false;
+    QTest::newRow("PE32+ for i386") << changed(pe64Image(), [](QByteArray& b) { put(b, 0x44, 0x14C, 2); })
+                                    << true << false;
+    QTest::newRow("PE32 for an unknown processor")
+        << changed(pe32Image(), [](QByteArray& b) { put(b, 0x44, 0, 2); }) << true << false;
+
+    const auto stripped = changed(pe32Image(), [](QByteArray& b) { put(b, 0x56, 0x0003, 2); });
+    QTest::newRow("relocations stripped, preferred base taken") << stripped << true << false;
+    QTest::newRow("relocations stripped, preferred base free") << stripped << false << true;
+
+    // Relocation entries: the one at 0x1208 of the PE32 image, the one at 0x1188 of the PE32+.
+    auto pe32Relocation = [&](quint16 entry) {
+        return changed(pe32Image(), [entry](QByteArray& b) { put(b, pe32Offset(0x1208), entry, 2); });
+    };
+    auto pe64Relocation = [&](quint16 entry) {
+        return changed(pe64Image(), [entry](QByteArray& b) { put(b, 0x388, entry, 2); });
+    };
+    QTest::newRow("DIR64 in PE32") << pe32Relocation(0xA000) << true << false;
+    QTest::newRow("HIGH in PE32") << pe32Relocation(0x1000) << true << false;
+    QTest::newRow("HIGHLOW in PE32+") << pe64Relocation(0x3100) << true << false;
+    QTest::newRow("HIGH in PE32+") << pe64Relocation(0x1100) << true << false;
+    QTest::newRow("type 5 in PE32+") << pe64Relocation(0x5100) << true << false;
+
+    // A TLS directory at 0x13A0 whose callback list, at 0x13C0, names the address 0x1000.
+    auto tls = [&](quint32 callbacks, quint32 firstCallback) {
+        return changed(pe32Image(), [=](QByteArray& b) {
+            put(b, 0x58 + 96 + 72, 0x13A0, 4), put(b, 0x58 + 96 + 76, 24, 4);
+            put(b, pe32Offset(0x13A0 + 12), callbacks, 4);
+            put(b, pe32Offset(0x13C0), firstCallback, 4);
+        });
+    };
+    QTest::newRow("TLS callback") << tls(pe32Base + 0x13C0, pe32Base + 0x1000) << true << false;
+    QTest::newRow("TLS callback list outside the image") << tls(pe32Base + 0x7FFFFFF0, 0) << true << false;
+    QTest::newRow("TLS without callback list") << tls(0, pe32Base + 0x1000) << true << true;
+    QTest::newRow("empty TLS callback list") << tls(pe32Base + 0x13C0, 0) << true << true;
+}
+
+// Images a loader cannot place or start the way they were built for are refused, whether
+// or not they sit at their preferred base.
+void MemoryModuleTest::refusesImagesThatCannotWorkAsBuilt() {
+    QFETCH(QByteArray, image);
+    QFETCH(bool, baseTaken);
+    QFETCH(bool, loads);
+    std::optional<Occupied> taken32, taken64;
+    if (baseTaken) taken32.emplace(pe32Base), taken64.emplace(pe64Base);
+    MemoryModule m;
+    QCOMPARE(m.Load(image, &recordImport, 0), loads);
+    QCOMPARE(m.Handle() != 0, loads);
+}
+
+void MemoryModuleTest::mapsTheHeadersAsLongAsTheySay_data() {
+    QTest::addColumn<quint32>("sizeOfHeaders");
+    QTest::newRow("0x400") << 0x400u;
+    QTest::newRow("beyond the file and the image") << 0xFFFFFFFFu;
+}
+
+// The headers take 0x400 bytes and hold the import descriptor at 0x200, past the section
+// table: the import is resolved, its slot in the section filled.
+void MemoryModuleTest::mapsTheHeadersAsLongAsTheySay() {
+    QFETCH(quint32, sizeOfHeaders);
+    QByteArray image = pe32Image();
+    image.insert(0x200, QByteArray(0x200, '\0'));
+    put(image, 0x138 + 20, 0x400, 4);  // raw pointer
+    put(image, 0x58 + 60, sizeOfHeaders, 4);
+    std::memcpy(image.data() + 0x200, image.constData() + 0x400 + 0x100, 20);
+    put(image, 0x58 + 96 + 8, 0x200, 4);
+    resolved.clear();
+    MemoryModule m;
+    QVERIFY(m.Load(image, &recordImport, 42));
+    QCOMPARE(resolved, (QStringList{"host.dll Tint 42", "host.dll 7 42"}));
+    quint32 address;
+    std::memcpy(&address, reinterpret_cast<const void*>(m.Handle() + 0x1140), 4);
+    QCOMPARE(address, 0x1234u);
 }
 
 void MemoryModuleTest::importTablesEndWithTheFileBytes_data() {
@@ -687,6 +811,59 @@ void MemoryModuleTest::exportNamesEndWithTheFileBytes() {
     put(image, 0x58 + 100, 0x7FFFFFFF, 4);   // export directory size
     put(image, 0x138 + 16, 0x379, 4);        // raw size
     put(image, 0x200 + 0x300 + 24, ~0u, 4);  // name count
+    MemoryModule m;
+    QVERIFY(m.Load(image, &recordImport, 0));
+    QCOMPARE(m.FindExport(name.constData()), rva ? m.Handle() + rva : 0);
+}
+
+void MemoryModuleTest::readsExportNamesCutByTheFileBytes_data() {
+    QTest::addColumn<QByteArray>("image");
+    // The file, and the section's raw data, end where the row says.
+    auto cutAt = [](QByteArray b, quint32 end) {
+        put(b, 0x138 + 16, end - 0x1000, 4);
+        b.truncate(pe32Offset(end));
+        return b;
+    };
+    // "Alfa" lies at 0x1374: its NUL is the first byte of the zero fill.
+    QTest::newRow("a name's NUL") << cutAt(pe32Image(), 0x1378);
+    // The name pointer table moved to the raw data's end: the high half of its second
+    // entry, the one of "Alfa", lies in the zero fill.
+    QByteArray pointer = pe32Image();
+    put(pointer, pe32Offset(0x1300 + 32), 0x13F8, 4);
+    put(pointer, pe32Offset(0x13F8), 0x1370, 4);
+    put(pointer, pe32Offset(0x13FC), 0x1374, 4);
+    QTest::newRow("a name pointer") << cutAt(pointer, 0x13FE);
+}
+
+// Read as the mapped image holds them, zero fill and all, as import tables are.
+void MemoryModuleTest::readsExportNamesCutByTheFileBytes() {
+    QFETCH(QByteArray, image);
+    MemoryModule m;
+    QVERIFY(m.Load(image, &recordImport, 0));
+    QCOMPARE(m.FindExport("Alfa"), m.Handle() + 0x1000);
+    QCOMPARE(m.FindExport("012"), m.Handle() + 0x1004);
+}
+
+void MemoryModuleTest::forwardersAreNotFound_data() {
+    QTest::addColumn<quint32>("address");  // of the function of ordinal 5, "Alfa"
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("rva");
+    QTest::newRow("by name") << 0x1328u << QByteArray("Alfa") << 0;
+    QTest::newRow("by ordinal") << 0x1328u << QByteArray("5") << 0;
+    QTest::newRow("the directory's last byte") << 0x135Fu << QByteArray("Alfa") << 0;
+    QTest::newRow("just past the directory") << 0x1360u << QByteArray("Alfa") << 0x1360;
+    QTest::newRow("another export") << 0x1328u << QByteArray("012") << 0x1004;
+}
+
+// An export whose address lies inside the export directory (0x1300 to 0x1360) forwards to
+// another library: the address holds its text, no code.
+void MemoryModuleTest::forwardersAreNotFound() {
+    QFETCH(quint32, address);
+    QFETCH(QByteArray, name);
+    QFETCH(int, rva);
+    QByteArray image = pe32Image();
+    put(image, pe32Offset(0x1340), address, 4);
+    std::memcpy(image.data() + pe32Offset(0x1328), "other.Func", 11);
     MemoryModule m;
     QVERIFY(m.Load(image, &recordImport, 0));
     QCOMPARE(m.FindExport(name.constData()), rva ? m.Handle() + rva : 0);

@@ -199,6 +199,13 @@ struct Occupied {
     }
 };
 
+// The 32-bit word at `rva` of the mapped image.
+quint32 mappedWord(const MemoryModule& m, quint32 rva) {
+    quint32 v;
+    std::memcpy(&v, reinterpret_cast<const void*>(m.Handle() + rva), 4);
+    return v;
+}
+
 quint32 attachSkin(std::uintptr_t attach, Skin skin) {
     const QByteArray& data = skinData(skin);
     return quint32(CallByAddress<SkinAttachRoutine>(attach,
@@ -476,15 +483,10 @@ void MemoryModuleTest::mapsPe32Images() {
     const std::uintptr_t base = m.Handle();
     QVERIFY(base != 0);
     if (taken.at) QVERIFY(base != pe32Base);
-    auto word = [base](quint32 rva) {
-        quint32 v;
-        std::memcpy(&v, reinterpret_cast<const void*>(base + rva), 4);
-        return v;
-    };
-    QCOMPARE(word(0x1000), quint32(base + 0x10));  // HIGHLOW moved by the difference
-    QCOMPARE(word(0x1004), 0x12345678u);           // type 0 skipped
-    QCOMPARE(word(0x1140), 0x1234u);
-    QCOMPARE(word(0x1144), 0x5678u);
+    QCOMPARE(mappedWord(m, 0x1000), quint32(base + 0x10));  // HIGHLOW moved by the difference
+    QCOMPARE(mappedWord(m, 0x1004), 0x12345678u);           // type 0 skipped
+    QCOMPARE(mappedWord(m, 0x1140), 0x1234u);
+    QCOMPARE(mappedWord(m, 0x1144), 0x5678u);
     QCOMPARE(m.EntryPoint(), base + 0x1000);
 
     resolved.clear();
@@ -600,13 +602,8 @@ void MemoryModuleTest::appliesRelocationBlocksCutByTheFileBytes() {
     QVERIFY(m.Load(image, &recordImport, 0));
     const std::uintptr_t base = m.Handle();
     if (taken.at) QVERIFY(base != pe32Base);
-    auto word = [base](quint32 rva) {
-        quint32 v;
-        std::memcpy(&v, reinterpret_cast<const void*>(base + rva), 4);
-        return v;
-    };
-    QCOMPARE(word(0x1000), quint32(base + 0x10));
-    QCOMPARE(word(0x1004), quint32(0x12345678u + quint32(base - pe32Base)));
+    QCOMPARE(mappedWord(m, 0x1000), quint32(base + 0x10));
+    QCOMPARE(mappedWord(m, 0x1004), quint32(0x12345678u + quint32(base - pe32Base)));
 }
 
 void MemoryModuleTest::refusesImagesThatCannotWorkAsBuilt_data() {
@@ -658,14 +655,17 @@ void MemoryModuleTest::refusesImagesThatCannotWorkAsBuilt_data() {
     QTest::newRow("empty TLS callback list") << tls(pe32Base + 0x13C0, 0) << true << true;
 }
 
-// Images a loader cannot place or start the way they were built for are refused, whether
-// or not they sit at their preferred base.
+// Images that would not work as they were built, mapped where and as this loader maps them,
+// are refused. With the preferred bases taken, as in most rows, the relocations apply.
 void MemoryModuleTest::refusesImagesThatCannotWorkAsBuilt() {
     QFETCH(QByteArray, image);
     QFETCH(bool, baseTaken);
     QFETCH(bool, loads);
     std::optional<Occupied> taken32, taken64;
-    if (baseTaken) taken32.emplace(pe32Base), taken64.emplace(pe64Base);
+    if (baseTaken) {
+        taken32.emplace(pe32Base);
+        taken64.emplace(pe64Base);
+    }
     MemoryModule m;
     QCOMPARE(m.Load(image, &recordImport, 0), loads);
     QCOMPARE(m.Handle() != 0, loads);
@@ -691,9 +691,7 @@ void MemoryModuleTest::mapsTheHeadersAsLongAsTheySay() {
     MemoryModule m;
     QVERIFY(m.Load(image, &recordImport, 42));
     QCOMPARE(resolved, (QStringList{"host.dll Tint 42", "host.dll 7 42"}));
-    quint32 address;
-    std::memcpy(&address, reinterpret_cast<const void*>(m.Handle() + 0x1140), 4);
-    QCOMPARE(address, 0x1234u);
+    QCOMPARE(mappedWord(m, 0x1140), 0x1234u);
 }
 
 void MemoryModuleTest::importTablesEndWithTheFileBytes_data() {
@@ -756,9 +754,7 @@ void MemoryModuleTest::readsImportEntriesCutByTheFileBytes() {
     MemoryModule m;
     QVERIFY(m.Load(image, &recordImport, 42));
     QCOMPARE(resolved, imports);
-    quint32 address;
-    std::memcpy(&address, reinterpret_cast<const void*>(m.Handle() + slot), 4);
-    QCOMPARE(address, 0x1234u);
+    QCOMPARE(mappedWord(m, slot), 0x1234u);
 }
 
 void MemoryModuleTest::refusesOverlongImportNames_data() {

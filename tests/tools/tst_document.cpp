@@ -793,33 +793,49 @@ void DocumentTest::pastedStylesSendNothingOut() {
     const auto far = [this](const QString& path) {
         return server.url(path).replace("127.0.0.1", "localhost");
     };
-    // The inline style's picture shows when the pasted styles have been applied.
-    const QString shown = QStringLiteral("/tools/document/red.png?inline");
     server.clearRequests();
-    DocumentClipboard::setHtml(
-        QStringLiteral("<b style=\"color: red; background: url(%1)\">x</b>").arg(far(shown)) +
-            markup.arg(far(address)),
-        QString());
+    DocumentClipboard::setHtml(QStringLiteral("<b style=\"color: red\">x</b>") + markup.arg(far(address)),
+                               QString());
     doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
     doc.SelectionPaste();
-    QTRY_VERIFY_WITH_TIMEOUT(server.requests().contains(shown), 5000);
-    QTest::qWait(300);
-    QVERIFY2(!server.requests().contains(address), qPrintable(server.requests().join(' ')));
-    QCOMPARE(evaluate("document.querySelector('#p b').style.color").toString(), QStringLiteral("red"));
+    // No sheet is left to fetch anything later, and none fetched anything on its way in: a
+    // request the page makes after the paste is the first the server sees.
     QCOMPARE(evaluate("document.querySelectorAll('style').length").toInt(), 0);
+    const QString after = QStringLiteral("/tools/document/red.png?after");
+    evaluate(QStringLiteral("new Image().src = '%1'").arg(far(after)));
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 5000);
+    QCOMPARE(server.requests().first(), after);
+    QCOMPARE(evaluate("document.querySelector('#p b').style.color").toString(), QStringLiteral("red"));
     QCOMPARE(evaluate("document.getElementById('p').textContent").toString(), QStringLiteral("x"));
 }
 
-// The page's scripts share the document with the program, not its variables.
+// The page's scripts share the document with the program, not its variables: the name the
+// bridge is called by is the page's own in its world, and what the page puts there is never called.
 void DocumentTest::pageScriptsCannotReachTheProgramsObjects() {
     QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
-    evaluate(
-        "delete window.__vantreloDom; window.__vantreloDom = {next: 1, objects: {}, token: 'x'};"
-        "window.__vantreloBridge = function () { return {t: 'n'}; };");
+    // Were the program's bridge there, this would let go of every object the program holds.
+    const QString found =
+        evaluate(
+            "var key = Symbol.for('vantrelo.bridge'), found = window[key];"
+            "if (typeof found === 'function') {"
+            "  var ids = [], token = found('document', 0, '', [], '').token;"
+            "  for (var i = 0; i < 100000; i++) ids.push(i);"
+            "  found('release', 0, '', ids, token);"
+            "}"
+            "window.calls = 0;"
+            "try {"
+            "  Object.defineProperty(window, key, {value: function () { ++window.calls; return {t: 'n'}; }});"
+            "} catch (e) {}"
+            "typeof found")
+            .toString();
     QCOMPARE(doc.GetDivId(2), QStringLiteral("d2"));
     QCOMPARE(doc.FindSpan("¥99"), 2);
     QCOMPARE(doc.GetTitle(), QStringLiteral("店铺页面"));
     QCOMPARE(BrowserDocument::GetElementId(byId("t1")), QStringLiteral("t1"));
+    doc.SetDivProperty(1, "d1x", 1);
+    QCOMPARE(evaluate("document.querySelector('div').id").toString(), QStringLiteral("d1x"));
+    QCOMPARE(evaluate("window.calls").toInt(), 0);
+    QCOMPARE(found, QStringLiteral("undefined"));
 }
 
 void DocumentTest::documentsHaveTheBridgeFromTheStart_data() {

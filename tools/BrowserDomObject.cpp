@@ -70,10 +70,52 @@ QVariant bridgeAnswer(QWebEnginePage* page, const QJsonArray& arguments) {
 // The token of the page's document as its last answer gave it, so that a write to an object
 // of a page shown before is known for one without asking; a new load forgets it. The tokens
 // shown when a load started are kept apart: their objects take no more writes, also while
-// the earlier page still answers until the new one comes. One that answers once the load has
-// ended (an answer without a page, a download) is the page still shown.
+// the earlier page still answers until the new one comes. When the load has ended the page is
+// asked which document it shows: a load that left the page (a download, an answer without a
+// page, a refused or stopped navigation) gives its objects their writes back.
 const char tokenProperty[] = "vantreloShownToken";
 const char retiredProperty[] = "vantreloRetiredTokens";
+const char loadsProperty[] = "vantreloLoadsStarted";
+const char askedProperty[] = "vantreloAskedAfterLoad";  // the loads started when the page was asked
+
+void noteShownToken(QWebEnginePage* page, const QString& token);
+
+QString shownTokenScript() {
+    return DocumentBridge::callScript({QStringLiteral("token"), 0, QString(), QJsonArray(), QString()});
+}
+
+// The page's answer to which document it shows, asked when the count of loads was loads; one
+// that comes after another load has started tells nothing. No answer in time leaves the
+// question open.
+void takeShownToken(QWebEnginePage* page, int loads, const QVariant& answer) {
+    if (!answer.isValid() || page->property(askedProperty) != QVariant(loads)) return;
+    page->setProperty(askedProperty, QVariant());
+    if (const QString token = answer.toMap().value(QStringLiteral("v")).toString(); !token.isEmpty())
+        noteShownToken(page, token);
+}
+
+void watchLoads(QWebEnginePage* page) {
+    QObject::connect(page, &QWebEnginePage::loadStarted, page, [page] {
+        const QString shown = page->property(tokenProperty).toString();
+        QStringList retired = page->property(retiredProperty).toStringList();
+        if (!shown.isEmpty() && !retired.contains(shown))
+            page->setProperty(retiredProperty, retired << shown);
+        page->setProperty(tokenProperty, QString());
+        page->setProperty(loadsProperty, page->property(loadsProperty).toInt() + 1);
+        page->setProperty(askedProperty, QVariant());
+    });
+    QObject::connect(page, &QWebEnginePage::loadFinished, page, [page] {
+        if (!page->property(tokenProperty).toString().isEmpty() ||
+            page->property(retiredProperty).toStringList().isEmpty())
+            return;
+        const int loads = page->property(loadsProperty).toInt();
+        page->setProperty(askedProperty, loads);
+        page->runJavaScript(shownTokenScript(), DocumentBridge::world,
+                            [owner = QPointer<QWebEnginePage>(page), loads](const QVariant& answer) {
+                                if (owner) takeShownToken(owner, loads, answer);
+                            });
+    });
+}
 
 void noteShownToken(QWebEnginePage* page, const QString& token) {
     if (!page) return;
@@ -83,21 +125,25 @@ void noteShownToken(QWebEnginePage* page, const QString& token) {
         page->setProperty(retiredProperty, retired);
     }
     if (page->property(tokenProperty).toString() == token) return;
-    if (!page->property(tokenProperty).isValid())
-        QObject::connect(page, &QWebEnginePage::loadStarted, page, [page] {
-            const QString shown = page->property(tokenProperty).toString();
-            QStringList retired = page->property(retiredProperty).toStringList();
-            if (!shown.isEmpty() && !retired.contains(shown))
-                page->setProperty(retiredProperty, retired << shown);
-            page->setProperty(tokenProperty, QString());
-        });
+    if (!page->property(tokenProperty).isValid()) watchLoads(page);
     page->setProperty(tokenProperty, token);
 }
 
-// Whether a write to an object of this token could reach the page's document.
-bool mayWrite(QWebEnginePage* page, const QString& token) {
+// Whether a write to an object of this token could reach the page's document; false when the
+// page is gone.
+bool mayWrite(const QPointer<QWebEnginePage>& page, const QString& token) {
+    const auto retired = [&page, &token] {
+        return page->property(retiredProperty).toStringList().contains(token);
+    };
+    // A load has ended and the page's answer to which document it shows has not come yet.
+    if (page->property(tokenProperty).toString().isEmpty() && retired())
+        if (const QVariant loads = page->property(askedProperty); loads.isValid()) {
+            const QVariant answer = answerOf(page, shownTokenScript());
+            if (!page) return false;
+            takeShownToken(page, loads.toInt(), answer);
+        }
     const QString shown = page->property(tokenProperty).toString();
-    return shown.isEmpty() ? !page->property(retiredProperty).toStringList().contains(token) : shown == token;
+    return shown.isEmpty() ? !retired() : shown == token;
 }
 
 // Letting go of objects is gathered and sent once the current work is done: a list of
@@ -162,7 +208,7 @@ QVariant BrowserDomObject::runIn(QWebEnginePage* page, int id, const QString& to
 bool BrowserDomObject::post(const QString& operation, const QString& member,
                             const QVariantList& arguments) const {
     if (isEmpty()) return false;
-    QWebEnginePage* page = m_ref->page;
+    const QPointer<QWebEnginePage> page = m_ref->page;
     if (!mayWrite(page, m_ref->token)) return false;
     page->runJavaScript(
         DocumentBridge::callScript({operation, m_ref->id, member, encoded(page, arguments), m_ref->token}),

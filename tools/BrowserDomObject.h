@@ -35,7 +35,9 @@ public:
     QVariant call(const QString& member, const QVariantList& arguments = {}) const;
     // Writes and calls that need no answer go without waiting and happen when the page gets
     // to them, also while it is busy. True when sent: false for an empty reference or one of
-    // a page shown before, from the moment the next one starts loading.
+    // a page shown before, from the moment the next one starts loading. A load that ends and
+    // leaves the page shown gives its objects their writes back; a write that comes before
+    // the page has said which document it shows waits for that answer.
     bool put(const QString& member, const QVariant& value) const;
     bool send(const QString& member, const QVariantList& arguments = {}) const;
 

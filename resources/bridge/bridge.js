@@ -239,6 +239,8 @@ function bridge(op, id, name, args, token) {
         return ref && ref[1] === R.token ? R.objects[ref[0]] : undefined;
     }
     if (op === 'document') return wrap(document);
+    // Which document this is: after a load the program learns whether the page still shows it.
+    if (op === 'token') return {t: 'v', v: R.token};
     // A family of held elements searched in one call: the 1-based position of the first one one
     // of whose members reads as the text, else 0.
     if (op === 'find') {

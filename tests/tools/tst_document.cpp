@@ -27,13 +27,17 @@
 namespace {
 using Read = std::function<QVariant(BrowserDocument&)>;
 
-// Counts the page's script dialogs instead of showing them.
+// Counts the page's script dialogs instead of showing them, and refuses to go to one path.
 class CountingPage : public DocumentPage {
 public:
     using DocumentPage::DocumentPage;
     int dialogs = 0;
+    QString refusedPath;
 
 protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        return url.path() != refusedPath;
+    }
     void showAlert(const QUrl&, const QString&) override { ++dialogs; }
     bool showConfirm(const QUrl&, const QString&) override {
         ++dialogs;
@@ -126,6 +130,9 @@ private slots:
     void busyPageMakesAnOperationWaitOnce();
     void writesToThePageShownBeforeAreRefusedOnceANewLoadStarts();
     void aLoadThatLeavesThePageShownGivesItsObjectsBack();
+    void heldObjectsWriteAgainOnceALoadLeavesThePage_data();
+    void heldObjectsWriteAgainOnceALoadLeavesThePage();
+    void writesAfterALoadThatLeftThePageDoNotWaitForABusyPage();
     void pageThatNavigatesAwayFromALoopIsReadAgain();
     void writesToABusyPageHappenWhenItIsFree();
     void documentCommands();
@@ -172,6 +179,14 @@ void DocumentTest::initTestCase() {
     TestHttpServer::Reply pending;
     pending.never = true;
     server.serve(QStringLiteral("/tools/document/pending.png"), pending);
+    server.serve(QStringLiteral("/tools/document/never.html"), pending);
+    TestHttpServer::Reply nothing;  // a load that leaves the page shown
+    nothing.status = 204;
+    server.serve(QStringLiteral("/tools/document/nothing"), nothing);
+    TestHttpServer::Reply download;
+    download.body = "id,title\r\n1,item\r\n";
+    download.contentType = "application/octet-stream";
+    server.serve(QStringLiteral("/tools/document/export.csv"), download);
     view = new QWebEngineView;
     page = new CountingPage(view);
     view->setPage(page);
@@ -778,33 +793,49 @@ void DocumentTest::pastedStylesSendNothingOut() {
     const auto far = [this](const QString& path) {
         return server.url(path).replace("127.0.0.1", "localhost");
     };
-    // The inline style's picture shows when the pasted styles have been applied.
-    const QString shown = QStringLiteral("/tools/document/red.png?inline");
     server.clearRequests();
-    DocumentClipboard::setHtml(
-        QStringLiteral("<b style=\"color: red; background: url(%1)\">x</b>").arg(far(shown)) +
-            markup.arg(far(address)),
-        QString());
+    DocumentClipboard::setHtml(QStringLiteral("<b style=\"color: red\">x</b>") + markup.arg(far(address)),
+                               QString());
     doc.ExecScript("getSelection().selectAllChildren(document.getElementById('p'));", 1);
     doc.SelectionPaste();
-    QTRY_VERIFY_WITH_TIMEOUT(server.requests().contains(shown), 5000);
-    QTest::qWait(300);
-    QVERIFY2(!server.requests().contains(address), qPrintable(server.requests().join(' ')));
-    QCOMPARE(evaluate("document.querySelector('#p b').style.color").toString(), QStringLiteral("red"));
+    // No sheet is left to fetch anything later, and none fetched anything on its way in: a
+    // request the page makes after the paste is the first the server sees.
     QCOMPARE(evaluate("document.querySelectorAll('style').length").toInt(), 0);
+    const QString after = QStringLiteral("/tools/document/red.png?after");
+    evaluate(QStringLiteral("new Image().src = '%1'").arg(far(after)));
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 5000);
+    QCOMPARE(server.requests().first(), after);
+    QCOMPARE(evaluate("document.querySelector('#p b').style.color").toString(), QStringLiteral("red"));
     QCOMPARE(evaluate("document.getElementById('p').textContent").toString(), QStringLiteral("x"));
 }
 
-// The page's scripts share the document with the program, not its variables.
+// The page's scripts share the document with the program, not its variables: the name the
+// bridge is called by is the page's own in its world, and what the page puts there is never called.
 void DocumentTest::pageScriptsCannotReachTheProgramsObjects() {
     QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
-    evaluate(
-        "delete window.__vantreloDom; window.__vantreloDom = {next: 1, objects: {}, token: 'x'};"
-        "window.__vantreloBridge = function () { return {t: 'n'}; };");
+    // Were the program's bridge there, this would let go of every object the program holds.
+    const QString found =
+        evaluate(
+            "var key = Symbol.for('vantrelo.bridge'), found = window[key];"
+            "if (typeof found === 'function') {"
+            "  var ids = [], token = found('document', 0, '', [], '').token;"
+            "  for (var i = 0; i < 100000; i++) ids.push(i);"
+            "  found('release', 0, '', ids, token);"
+            "}"
+            "window.calls = 0;"
+            "try {"
+            "  Object.defineProperty(window, key, {value: function () { ++window.calls; return {t: 'n'}; }});"
+            "} catch (e) {}"
+            "typeof found")
+            .toString();
     QCOMPARE(doc.GetDivId(2), QStringLiteral("d2"));
     QCOMPARE(doc.FindSpan("¥99"), 2);
     QCOMPARE(doc.GetTitle(), QStringLiteral("店铺页面"));
     QCOMPARE(BrowserDocument::GetElementId(byId("t1")), QStringLiteral("t1"));
+    doc.SetDivProperty(1, "d1x", 1);
+    QCOMPARE(evaluate("document.querySelector('div').id").toString(), QStringLiteral("d1x"));
+    QCOMPARE(evaluate("window.calls").toInt(), 0);
+    QCOMPARE(found, QStringLiteral("undefined"));
 }
 
 void DocumentTest::documentsHaveTheBridgeFromTheStart_data() {
@@ -952,9 +983,6 @@ void DocumentTest::writesToThePageShownBeforeAreRefusedOnceANewLoadStarts() {
 void DocumentTest::aLoadThatLeavesThePageShownGivesItsObjectsBack() {
     QVERIFY(load(QStringLiteral("/tools/document/editing.html")));
     const BrowserDomObject box = byId("box");
-    TestHttpServer::Reply nothing;
-    nothing.status = 204;
-    server.serve(QStringLiteral("/tools/document/nothing"), nothing);
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     view->load(QUrl(server.url(QStringLiteral("/tools/document/nothing"))));
     QVERIFY(loaded.wait(10000));
@@ -962,6 +990,100 @@ void DocumentTest::aLoadThatLeavesThePageShownGivesItsObjectsBack() {
     QCOMPARE(doc.GetTitle(), QStringLiteral("编辑"));
     QVERIFY(box.put("title", "还在"));
     QCOMPARE(evaluate("document.getElementById('box').title").toString(), QStringLiteral("还在"));
+}
+
+void DocumentTest::heldObjectsWriteAgainOnceALoadLeavesThePage_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("typed");      // typed into the view, not the page's link clicked
+    QTest::addColumn<bool>("pageStops");  // the page calls window.stop() once the load has started
+    QTest::addColumn<bool>("pageStays");
+    QTest::newRow("link to a download") << "/tools/document/export.csv" << false << false << true;
+    QTest::newRow("address answered 204") << "/tools/document/nothing" << true << false << true;
+    QTest::newRow("navigation the view refuses") << "/tools/document/refused.html" << false << false << true;
+    QTest::newRow("load the page stops") << "/tools/document/never.html" << false << true << true;
+    QTest::newRow("another page in its place")
+        << "/tools/document/shop.html?again" << false << false << false;
+}
+
+// A load that starts and leaves the page shown gives the objects already held their writes
+// back once it ends, without binding again; a page put in its place takes none of them.
+void DocumentTest::heldObjectsWriteAgainOnceALoadLeavesThePage() {
+    QFETCH(QString, address);
+    QFETCH(bool, typed);
+    QFETCH(bool, pageStops);
+    QFETCH(bool, pageStays);
+    server.serve(
+        QStringLiteral("/tools/document/shop.html"),
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>店</title></head>"
+                       "<body style=\"margin: 0\"><p style=\"margin: 0; height: 40px\">空</p>"
+                       "<a href=\"%1\" style=\"display: block; height: 40px\">去</a>"
+                       "<form action=\"/tools/document/sent\"><input type=\"text\" name=\"q\" value=\"old\">"
+                       "<input type=\"checkbox\" name=\"c\" value=\"yes\"></form>"
+                       "<div id=\"d\" onclick=\"this.title = 'clicked'\">块</div></body></html>")
+            .arg(address)
+            .toUtf8());
+    page->refusedPath = QStringLiteral("/tools/document/refused.html");
+    const auto unrefuse = qScopeGuard([this] { page->refusedPath.clear(); });
+    QVERIFY(load(QStringLiteral("/tools/document/shop.html")));
+    const BrowserDomObject block = byId("d");
+
+    QSignalSpy started(page, &QWebEnginePage::loadStarted);
+    QSignalSpy finished(page, &QWebEnginePage::loadFinished);
+    if (typed) {
+        view->load(QUrl(server.url(address)));
+    } else {
+        // The page takes clicks once it has been used; clicks before that are lost.
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+                return evaluate("navigator.userActivation.hasBeenActive").toBool();
+            },
+            5000));
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(20, 60));
+    }
+    QVERIFY(started.count() || started.wait(5000));
+    if (pageStops) evaluate("window.stop()");
+    QVERIFY(finished.count() || finished.wait(10000));
+    // The writes come at once, before anything else asks the page.
+    doc.SetTextInputValue(1, "new");
+    doc.CheckCheckbox(1);
+    doc.ClickDiv(1);
+    QCOMPARE(BrowserDocument::ShowElement(block, false), pageStays);
+    QCOMPARE(evaluate("location.href").toString(),
+             server.url(pageStays ? "/tools/document/shop.html" : address));
+    QCOMPARE(
+        evaluate("[document.forms[0].q.value, document.forms[0].c.checked, "
+                 "document.getElementById('d').title, document.getElementById('d').style.display].join()")
+            .toString(),
+        pageStays ? QStringLiteral("new,true,clicked,none") : QStringLiteral("old,false,,"));
+    if (!pageStays) return;
+    server.clearRequests();
+    finished.clear();
+    doc.SubmitForm(1);
+    QVERIFY(finished.wait(10000));
+    QVERIFY2(server.requests().contains(QStringLiteral("/tools/document/sent?q=new&c=yes")),
+             qPrintable(server.requests().join(' ')));
+}
+
+// The page tells which document it shows as soon as the load ends, so a write that comes
+// once it is busy again goes at once, as any write does.
+void DocumentTest::writesAfterALoadThatLeftThePageDoNotWaitForABusyPage() {
+    QVERIFY(load(QStringLiteral("/tools/document/elements.html")));
+    QSignalSpy finished(page, &QWebEnginePage::loadFinished);
+    view->load(QUrl(server.url(QStringLiteral("/tools/document/nothing"))));
+    QVERIFY(finished.wait(10000));
+    const int limit = BrowserDomObject::callTimeoutMs();
+    const int busyLimit = 300;
+    BrowserDomObject::setCallTimeoutMs(busyLimit);
+    const auto restore = qScopeGuard([limit] { BrowserDomObject::setCallTimeoutMs(limit); });
+    evaluate("setTimeout(function () { var end = Date.now() + 1000; while (Date.now() < end); }, 50)");
+    QTest::qWait(150);
+    QElapsedTimer clock;
+    clock.start();
+    doc.SetTextInputValue(1, "后来");
+    QVERIFY2(clock.elapsed() < busyLimit, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate("document.getElementById('t1').value").toString(),
+                              QStringLiteral("后来"), 5000);
 }
 
 // Writes need no answer: they go at once and are done when the page is free again.

@@ -15,7 +15,6 @@
 #include <linux/magic.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
@@ -67,13 +66,7 @@ bool becomeNobody() {
 #ifdef Q_OS_UNIX
     const passwd* nobody = getpwnam("nobody");
     if (!nobody) return false;
-    if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-        return false;
-#ifdef Q_OS_LINUX
-    // A changed user makes the process undumpable, and the leak checker could no longer look at it.
-    prctl(PR_SET_DUMPABLE, 1);
-#endif
-    return true;
+    return setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
 #else
     return false;
 #endif

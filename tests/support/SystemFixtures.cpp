@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <chrono>
 
 #ifdef Q_OS_UNIX
@@ -94,8 +95,9 @@ SmallDisk::SmallDisk(const QString& folder, bool readOnly, qint64 bytes) : m_fol
     }
     const QByteArray options = "size=" + QByteArray::number(bytes);
     if (mount("tmpfs", path.constData(), "tmpfs", readOnly ? MS_RDONLY : 0, options.constData()) != 0) {
-        m_refused = errno == EPERM;
-        m_problem = QStringLiteral("mount: %1").arg(qt_error_string(errno));
+        const int error = errno;
+        m_refused = error == EPERM;
+        m_problem = QStringLiteral("mount: %1").arg(qt_error_string(error));
         return;
     }
     m_mounted = true;

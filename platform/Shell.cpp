@@ -13,6 +13,10 @@ Recorder& recorder() {
     static Recorder r;
     return r;
 }
+QString& givenFolder() {
+    static QString folder;
+    return folder;
+}
 }  // namespace
 
 bool openUrl(const QString& address) {
@@ -30,7 +34,11 @@ bool startProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+QString programFolder() {
+    return givenFolder().isEmpty() ? QCoreApplication::applicationDirPath() : givenFolder();
+}
+
+void setProgramFolder(const QString& folder) { givenFolder() = folder; }
 
 void setRecorder(Recorder r) { recorder() = std::move(r); }
 }  // namespace Shell

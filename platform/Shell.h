@@ -17,6 +17,9 @@ bool openUrl(const QString& address);
 bool startProgram(const QString& program, const QStringList& arguments = {});
 // The folder the program's own file lies in.
 QString programFolder();
+// Tests give each suite a folder of its own, as suites that run at once would share the
+// build's; empty: the program's own again.
+void setProgramFolder(const QString& folder);
 
 // Tests record what would be opened or started instead.
 struct Recorder {

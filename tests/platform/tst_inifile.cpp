@@ -1,23 +1,12 @@
-#include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <thread>
 
+#include "ChildJob.h"
+#include "SystemFixtures.h"
 #include "TestMain.h"
 #include "platform/IniFile.h"
 
@@ -56,61 +45,17 @@ static QByteArray bytesOf(const QString& path) {
 }
 
 namespace {
-// Frees a caller stuck on a pipe, so a fault shows as a failure rather than a hung suite: after
-// a while it opens the pipe at both ends and closes it again, which ends a blocked open, read
-// or write. Says whether it had to.
-class PipeRelease {
-public:
-    explicit PipeRelease(const QString& path)
-        : m_path(QFile::encodeName(path)), m_thread([this] { run(); }) {}
-    ~PipeRelease() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-    bool wasNeeded() const { return m_needed; }
-
-private:
-    void run() {
-        std::unique_lock lock(m_mutex);
-        while (!m_wake.wait_for(lock, std::chrono::seconds(3), [this] { return m_done; })) {
-            m_needed = true;
-            const int fd = ::open(m_path.constData(), O_RDWR | O_NONBLOCK);
-            if (fd < 0) continue;
-            lock.unlock();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            ::close(fd);
-            lock.lock();
-        }
-    }
-    const QByteArray m_path;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_done = false;
-    std::atomic<bool> m_needed{false};
-    std::thread m_thread;
-};
-
-// Runs `work` as a user without root's right to read every file (in a child process when
-// this one runs as root); its result, or -1 when no such user could be had.
-int asAnotherUser(const std::function<int()>& work) {
-    if (geteuid() != 0) return work();
-    const passwd* nobody = getpwnam("nobody");
-    if (!nobody) return -1;
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-            _exit(100);
-        _exit(work());
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100) return -1;
-    return WEXITSTATUS(status);
+// What the program makes of a file it may not read, in a process that may not: a code for
+// the test below. The process must reach the file, or the test would prove nothing.
+int unreadableFileJob(const QStringList& arguments) {
+    const QString path = arguments.value(0);
+    if (!QFileInfo::exists(path)) return 1;
+    if (QFile(path).open(QIODevice::ReadOnly)) return 2;
+    if (IniFile::read(path, "PZ", "LJ")) return 3;
+    if (IniFile::write(path, "PZ", "LJ", "new")) return 4;
+    return 0;
 }
+const bool unreadableFileJobAdded = ChildJob::add("unreadable-file", &unreadableFileJob);
 }  // namespace
 
 void IniFileTest::read_data() {
@@ -224,34 +169,31 @@ void IniFileTest::refusedWritesLeaveTheFile() {
 // A pipe would hold the program in open() until something writes to it, a device may never
 // end: neither is read nor written.
 void IniFileTest::otherKindsOfFileAreNeverOpened_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("pipe") << "pipe";
-    QTest::newRow("device") << "device";
+    QTest::addColumn<SystemFixtures::Node>("kind");
+    QTest::newRow("pipe") << SystemFixtures::Node::Pipe;
+    QTest::newRow("device") << SystemFixtures::Node::Device;
 }
 
 void IniFileTest::otherKindsOfFileAreNeverOpened() {
-    QFETCH(QString, kind);
+    QFETCH(SystemFixtures::Node, kind);
+    if (!SystemFixtures::isPosix()) QSKIP("pipes and devices with a name in a folder are POSIX's");
     const QString path = fileWith({});
-    const QByteArray name = QFile::encodeName(path);
-    // The device is a node of its own like /dev/null: a write that replaced it harms nothing else.
-    if (kind == "pipe")
-        QCOMPARE(mkfifo(name.constData(), 0600), 0);
-    else if (mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-        QSKIP("cannot make a device node here");
+    const bool made = SystemFixtures::makeNode(path, kind);
+    if (!made && kind == SystemFixtures::Node::Device) QSKIP("cannot make a device node here");
+    QVERIFY(made);
     auto remove = qScopeGuard([&] { QFile::remove(path); });
-    const PipeRelease release(path);
+    const SystemFixtures::PipeRelease release(path);
     QVERIFY(!IniFile::read(path, "PZ", "LJ"));
     QVERIFY(!IniFile::write(path, "PZ", "LJ", "x"));
     QVERIFY(!release.wasNeeded());
-    struct stat after;
-    QCOMPARE(::stat(name.constData(), &after), 0);
-    QCOMPARE(int(after.st_mode & S_IFMT), int(kind == "pipe" ? S_IFIFO : S_IFCHR));
+    QVERIFY(SystemFixtures::isNode(path, kind));
 }
 
 // A file that is there but may not be read keeps every line: writing it back from what could
 // be read would leave only the one key. Root reads every file, so the program runs as another
-// user here.
+// user here, in a process of its own.
 void IniFileTest::unreadableFileIsLeftAlone() {
+    if (!SystemFixtures::isPosix()) QSKIP("a file only the mode bits keep from being read is POSIX's");
     const QByteArray before("; " + gbk(QStringLiteral("说明")) +
                             "\r\n[effects]\r\nscreenshotProgram=a.exe\r\n[PZ]\r\nLJ=old\r\n");
     const QString path = fileWith(before);
@@ -264,14 +206,14 @@ void IniFileTest::unreadableFileIsLeftAlone() {
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     });
-    const int outcome = asAnotherUser([&] {
-        if (QFile(path).open(QIODevice::ReadOnly)) return 1;  // the setup failed, not the program
-        if (IniFile::read(path, "PZ", "LJ")) return 2;
-        if (IniFile::write(path, "PZ", "LJ", "new")) return 3;
-        return 0;
-    });
-    if (outcome < 0) QSKIP("no other user to run as");
-    QCOMPARE(outcome, 0);
+    const ChildJob::Outcome outcome = ChildJob::run("unreadable-file", {path}, ChildJob::User::Nobody);
+    if (outcome.status == ChildJob::Outcome::NoOtherUser) QSKIP("no other user to run as");
+    QVERIFY2(outcome.status == ChildJob::Outcome::Ended, qPrintable(outcome.error));
+    const char* const fault[] = {"", "the other user cannot reach the file: a folder above it is closed",
+                                 "the other user may read the file", "the file was read",
+                                 "the file was written"};
+    QVERIFY2(outcome.exitCode == 0,
+             outcome.exitCode >= 0 && outcome.exitCode < 5 ? fault[outcome.exitCode] : "the job failed");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     QCOMPARE(bytesOf(path), before);
 }

@@ -9,7 +9,8 @@
 #include "shell/Globals.h"
 #include "shell/WindowRegistry.h"
 
-TestEnvironment::TestEnvironment() {
+TestEnvironment::TestEnvironment() : m_formerProgramFolder(Shell::programFolder()) {
+    Shell::setProgramFolder(m_programFolder.path());
     CreateGlobals();
     // No test reaches a real host: addresses of the marketplace in default boxes stay unfetched.
     Http::setLoopbackOnly(true);
@@ -36,6 +37,7 @@ TestEnvironment::~TestEnvironment() {
     Dialogs::setHandler({});
     Shell::setRecorder({});
     ReleaseGlobals();
+    Shell::setProgramFolder(m_formerProgramFolder);
 }
 
 void TestEnvironment::reset() {

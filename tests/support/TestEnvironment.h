@@ -2,14 +2,15 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "platform/Dialogs.h"
 #include "platform/MessageBox.h"
 
-// What a test case needs around the windows: the globals, and recorders in place of
-// message boxes, dialogs, the browser and program starts. Make one per test object;
-// call reset() in cleanup().
+// What a test case needs around the windows: the globals, recorders in place of message
+// boxes, dialogs, the browser and program starts, and a program folder of its own (for 1.ini).
+// Make one per test object; call reset() in cleanup().
 class TestEnvironment {
 public:
     TestEnvironment();
@@ -32,6 +33,10 @@ public:
     QStringList openedUrls;
     QStringList startedPrograms;
     bool startSucceeds = true;
+
+private:
+    QTemporaryDir m_programFolder;
+    const QString m_formerProgramFolder;
 };
 
 // A child of a window by its control name, or null.

@@ -1,5 +1,4 @@
 #include <qpa/qwindowsysteminterface.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QDropEvent>
@@ -10,7 +9,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QStringEncoder>
 #include <QTcpServer>
@@ -20,7 +18,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWebEngineView>
+#include <optional>
 
+#include "SystemFixtures.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
@@ -65,26 +65,6 @@ QByteArray gbk(const QString& text) { return QStringEncoder("GBK").encode(text);
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A 1 MiB tmpfs on the folder (read-only if asked); false where mounting is not allowed.
-bool mountSmallDisk(const QString& folder, bool readOnly = false) {
-    const QString options = readOnly ? QStringLiteral("size=1m,ro") : QStringLiteral("size=1m");
-    return QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}) == 0;
-}
-
-// Fills the disk of the folder with a file "filler", leaving about `room` bytes free.
-void fillDisk(const QString& folder, int room = 0) {
-    QFile reserve(QDir(folder).filePath("reserve"));
-    if (room > 0 && reserve.open(QIODevice::WriteOnly)) {
-        reserve.write(QByteArray(room, 'r'));
-        reserve.close();
-    }
-    QFile filler(QDir(folder).filePath("filler"));
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-    while (filler.write(QByteArray(4096, 'f')) > 0) {
-    }
-    reserve.remove();
 }
 
 QByteArray iniBytes() { return fileBytes(FetcherSettingsFile()); }
@@ -622,16 +602,14 @@ void FetcherTest::unwritableFolderStartsNothing() {
     server.serve("/pics/1.jpg", pictureBytes(100, 'd'), "image/jpeg");
     QTemporaryDir parent;
     const QString folder = parent.filePath("pics");
-    bool mounted = false;
-    auto cleanup = qScopeGuard([&] {
-        if (mounted) QProcess::execute("umount", {folder});
-    });
     if (kind != "missing") QVERIFY(QDir().mkdir(folder));
+    std::optional<SystemFixtures::SmallDisk> disk;
     if (kind == "read-only mount" || kind == "full disk") {
-        mounted = mountSmallDisk(folder, kind == "read-only mount");
-        if (!mounted) QSKIP("cannot mount a small tmpfs here");
+        disk.emplace(folder, kind == "read-only mount");
+        if (disk->refused()) QSKIP("cannot mount a small tmpfs here");
+        QVERIFY2(disk->problem().isEmpty(), qPrintable(disk->problem()));
     }
-    if (kind == "full disk") fillDisk(folder);
+    if (kind == "full disk") QVERIFY(disk->fill());
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     auto* w = openFetcher();
     auto* box = control<QLineEdit>(w, "编辑框_保存图片的文件夹");
@@ -651,7 +629,7 @@ void FetcherTest::unwritableFolderStartsNothing() {
 // The write decides, not the folder's marks: Windows marks the Desktop and other folders
 // read-only and writes into them all the same, as root does into a folder of mode 555.
 void FetcherTest::folderMarkedReadOnlyStillTakesFiles() {
-    if (geteuid() != 0) QSKIP("only a user whom the mode bits do not stop can write there");
+    if (!SystemFixtures::runsAsRoot()) QSKIP("only a user whom the mode bits do not stop can write there");
     server.serve("/pics/1.jpg", pictureBytes(100, 'd'), "image/jpeg");
     QTemporaryDir folder;
     QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
@@ -737,8 +715,9 @@ void FetcherTest::hostilePictures() {
 // A disk that fills up during the run must not put short files in place of good ones.
 void FetcherTest::fullDiskLeavesTheOldFile() {
     QTemporaryDir folder;
-    if (!mountSmallDisk(folder.path())) QSKIP("cannot mount a small tmpfs here");
-    auto unmount = qScopeGuard([&] { QProcess::execute("umount", {folder.path()}); });
+    SystemFixtures::SmallDisk disk(folder.path());
+    if (disk.refused()) QSKIP("cannot mount a small tmpfs here");
+    QVERIFY2(disk.problem().isEmpty(), qPrintable(disk.problem()));
     const QByteArray good = pictureBytes(1000, 'g');
     {
         QFile old(folder.filePath("a.jpg"));
@@ -747,7 +726,7 @@ void FetcherTest::fullDiskLeavesTheOldFile() {
         QVERIFY(old.flush());
     }
     // Room for a few bytes, so the run starts, but not for a picture.
-    fillDisk(folder.path(), 8192);
+    QVERIFY(disk.fill(8192));
     server.serve("/pics/big.jpg", pictureBytes(300000, 'n'), "image/jpeg");
     auto* w = openFetcher();
     auto* list = control<QTreeWidget>(w, "超级列表框2");
@@ -1060,5 +1039,5 @@ void FetcherTest::replacerReset() {
     QCOMPARE(env.messageTexts(), QStringList{QStringLiteral("欢迎使用！请按提示操作，开始 第一步！")});
 }
 
-VANTRELO_TEST_MAIN(FetcherTest)
+VANTRELO_TEST_MAIN_WITH(FetcherTest, SystemFixtures::keepMountsPrivate)
 #include "tst_fetcher.moc"

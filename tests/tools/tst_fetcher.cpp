@@ -595,7 +595,8 @@ void FetcherTest::saveRunStartsNoThread() {
     QCOMPARE(column(list, 2), (QStringList{"√", "X", "√"}));
     QVERIFY(!offThread);
     QVERIFY(seen.size() > 3);
-    for (int count : std::as_const(seen)) QCOMPARE(count, before);
+    // Not more: an idle pooled thread of Qt's may go meanwhile.
+    for (int count : std::as_const(seen)) QVERIFY2(count <= before, qPrintable(QString::number(count)));
     QCOMPARE(server.requests().count("/pics/slow.jpg"), 4);
 }
 

@@ -184,7 +184,7 @@ private slots:
     void saveRunStartsNoThread();
     void secondClickReplacesTheRun();
     void closingMidRunEndsTheRun();
-    void programExitMidRunStopsTheWorker();
+    void programExitMidRunEndsTheRun();
     void cancelledFolderDialogStartsNothing();
     void emptyListStillArmsTheTitle();
     void unwritableFolderStartsNothing_data();
@@ -647,13 +647,13 @@ void FetcherTest::closingMidRunEndsTheRun() {
     settle();
     QVERIFY(!alive);
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    QTest::qWait(700);  // a worker still going would start the second row now
+    QTest::qWait(700);  // a run still going would start the second row now
     QCOMPARE(server.requests().count("/pics/never.jpg"), 1);
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     for (const auto& task : *globals()->downloadTasks) QVERIFY(!task->transfer->isRunning());
 }
 
-void FetcherTest::programExitMidRunStopsTheWorker() {
+void FetcherTest::programExitMidRunEndsTheRun() {
     TestHttpServer::Reply never;
     never.never = true;
     server.serve("/pics/never.jpg", never);

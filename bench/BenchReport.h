@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -32,6 +33,13 @@ inline double bestMs(const std::function<void()>& work, int runs = 3) {
         best = std::min(best, t.nsecsElapsed() / 1e6);
     }
     return best;
+}
+
+// The middle one of an odd number of figures (of an even number, the upper middle one).
+inline double median(std::vector<double> figures) {
+    if (figures.empty()) return 0;
+    std::sort(figures.begin(), figures.end());
+    return figures[figures.size() / 2];
 }
 
 // Peak resident memory of this process so far, in MiB.

@@ -4,17 +4,14 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <memory>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "BenchReport.h"
+#include "LocalServer.h"
 #include "TestEnvironment.h"
-#include "TestHttpServer.h"
 #include "common/BoxText.h"
 #include "platform/controls/CodeBox.h"
 #include "shell/WindowRegistry.h"
@@ -58,71 +55,55 @@ void relinkCase(TestEnvironment& env) {
     env.reset();
 }
 
+// The save run as the seller starts it, against command-line curl fetching the same pictures
+// one after another in one run; the median of three rounds of each.
 void saveRunCase(TestEnvironment& env) {
     constexpr int pictures = 200;
-    // The server answers from a thread of its own, as another process would: the figure is
-    // the client's, not the client's and the server's on one thread.
-    QThread serverThread;
-    QObject onServerThread;
-    onServerThread.moveToThread(&serverThread);
-    serverThread.start();
-    std::unique_ptr<TestHttpServer> running;
-    QMetaObject::invokeMethod(
-        &onServerThread,
-        [&] {
-            running = std::make_unique<TestHttpServer>();
-            const QByteArray picture(150 * 1024, 'p');
-            for (int i = 1; i <= pictures; ++i)
-                running->serve(QStringLiteral("/pics/%1.jpg").arg(i), picture, "image/jpeg");
-        },
-        Qt::BlockingQueuedConnection);
-    const TestHttpServer& server = *running;
+    constexpr int rounds = 3;
+    Bench::LocalServer server;
+    server.onServer([](TestHttpServer* s) {
+        const QByteArray picture(150 * 1024, 'p');
+        for (int i = 1; i <= pictures; ++i)
+            s->serve(QStringLiteral("/pics/%1.jpg").arg(i), picture, "image/jpeg");
+    });
 
-    // The floor: command-line curl fetching the same pictures one after another, in one run.
-    QTemporaryDir plain;
-    QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--noproxy"), QStringLiteral("*")};
-    for (int i = 1; i <= pictures; ++i)
-        arguments << QStringLiteral("-o") << plain.filePath(QStringLiteral("%1.jpg").arg(i))
-                  << server.url(QStringLiteral("/pics/%1.jpg").arg(i));
-    QProcess curl;
-    QEventLoop ran;
-    QObject::connect(&curl, &QProcess::finished, &ran, &QEventLoop::quit);
-    QElapsedTimer clock;
-    clock.start();
-    curl.start(QStringLiteral("curl"), arguments);
-    ran.exec();
-    const double floor = clock.nsecsElapsed() / 1e6;
-    if (curl.exitCode() != 0) std::printf("curl ended with %d\n", curl.exitCode());
-
-    QTemporaryDir folder;
     auto* w = WindowRegistry::instance().open<ItemDetailFetcher>();
     auto* list = control<QTreeWidget>(w, "超级列表框2");
     for (int i = 1; i <= pictures; ++i)
         list->addTopLevelItem(new QTreeWidgetItem(
             {QStringLiteral("%1.jpg").arg(i), server.url(QStringLiteral("/pics/%1.jpg").arg(i)), QString()}));
-    env.dialogAnswers << folder.path();
-    clock.restart();
-    control<QPushButton>(w, "按钮_保存图片")->click();
-    // A real event loop: QTest::qWaitFor sleeps between its rounds and would slow the run.
-    QEventLoop wait;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
-        if (!w->downloadsRunning()) wait.quit();
-    });
-    poll.start(1);
-    wait.exec();
-    poll.stop();  // the window goes below; the poll must not outlive it
-    const double figure = clock.nsecsElapsed() / 1e6;
-    int whole = 0;
-    for (int i = 0; i < pictures; ++i) whole += list->topLevelItem(i)->text(2) == QStringLiteral("√");
-    if (whole != pictures) std::printf("only %d of %d pictures arrived whole\n", whole, pictures);
-    Bench::report("save run, 200 local pictures of 150 KB (floor: command-line curl, one after another)", figure,
-                  floor, "ms", "< 1.4x floor");
+    std::vector<double> figures, floors;
+    for (int round = 0; round < rounds; ++round) {
+        QTemporaryDir plain;
+        QStringList arguments;
+        for (int i = 1; i <= pictures; ++i)
+            arguments << QStringLiteral("-o") << plain.filePath(QStringLiteral("%1.jpg").arg(i))
+                      << server.url(QStringLiteral("/pics/%1.jpg").arg(i));
+        floors.push_back(Bench::curlMs(arguments));
+
+        QTemporaryDir folder;
+        env.dialogAnswers << folder.path();
+        QElapsedTimer clock;
+        clock.start();
+        control<QPushButton>(w, "按钮_保存图片")->click();
+        // A real event loop: QTest::qWaitFor sleeps between its rounds and would slow the run.
+        QEventLoop wait;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (!w->downloadsRunning()) wait.quit();
+        });
+        poll.start(1);
+        wait.exec();
+        poll.stop();
+        figures.push_back(clock.nsecsElapsed() / 1e6);
+        int whole = 0;
+        for (int i = 0; i < pictures; ++i) whole += list->topLevelItem(i)->text(2) == QStringLiteral("√");
+        if (whole != pictures) std::printf("only %d of %d pictures arrived whole\n", whole, pictures);
+    }
+    Bench::report("save run, 200 local pictures of 150 KB (floor: command-line curl, one after another)",
+                  Bench::median(figures), Bench::median(floors), "ms", "<= 1.3x floor");
     w->close();
     env.reset();
-    QMetaObject::invokeMethod(&onServerThread, [&] { running.reset(); }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
 }
 }  // namespace
 

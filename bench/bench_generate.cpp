@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 
 #include "BenchReport.h"
+#include "LocalServer.h"
 #include "TestEnvironment.h"
-#include "TestHttpServer.h"
 #include "common/BoxText.h"
 #include "generators/products/ProductBlockModuleGenerator.h"
 #include "platform/Clipboard.h"
@@ -77,7 +77,7 @@ quint16 closedPort() {
 // With `reads`, each product's favourite page comes from the loopback server; without, the
 // favourite GET goes to a closed loopback port and fails at once. Either way the GET's event
 // loop also repaints the window, once a product.
-double productBlock(TestEnvironment& env, TestHttpServer& server, int products, bool reads) {
+double productBlock(TestEnvironment& env, Bench::LocalServer& server, int products, bool reads) {
     auto* w = WindowRegistry::instance().open<ProductBlockModuleGenerator>();
     const QString favourite =
         reads ? server.url(QStringLiteral("/popup/add_collection_2.htm?id="))
@@ -90,16 +90,19 @@ double productBlock(TestEnvironment& env, TestHttpServer& server, int products, 
                           QStringLiteral("http://item.example/item.htm?id=%1").arg(1000000000 + i)});
     click(w, "选择框_全部选中");
     // Each run starts from an empty block list, as "重新制作" leaves it.
-    double best = 1e300;
+    std::vector<double> runs;
     for (int run = 0; run < 3; ++run) {
         click(w, "按钮14");
-        best = std::min(best, Bench::bestMs(
-                                  [&] {
-                                      click(w, "按钮6");
-                                      click(w, "按钮5");
-                                  },
-                                  1));
+        server.onServer([](TestHttpServer* s) { s->clearRequests(); });
+        runs.push_back(Bench::bestMs(
+            [&] {
+                click(w, "按钮6");
+                click(w, "按钮5");
+            },
+            1));
     }
+    const double best = *std::min_element(runs.begin(), runs.end());
+    const QStringList lastRunGets = server.requests();
     const QString module = Clipboard::text();
     if (module.count(QStringLiteral("立即抢购")) < products || module != boxText(w, "编辑框51"))
         qFatal("product block module is off");
@@ -119,6 +122,21 @@ double productBlock(TestEnvironment& env, TestHttpServer& server, int products, 
             caseName("product block, %1 products (%2 kB), less the GETs alone", products, module).constData(),
             best - gets, floor, "ms", "<= 15x floor");
     }
+    if (reads && products >= 400) {
+        // Command-line curl making the GETs of the last run, one after another in one run,
+        // plus the copy floor; the median of three rounds against that of the window's.
+        QStringList arguments;
+        for (const QString& asked : lastRunGets)
+            arguments << QStringLiteral("-o") << QStringLiteral("/dev/null") << server.url(asked);
+        if (arguments.size() != 3 * products) qFatal("the product block made another number of GETs");
+        std::vector<double> curls;
+        for (int run = 0; run < 3; ++run) curls.push_back(Bench::curlMs(arguments));
+        Bench::report(caseName("product block, %1 products (%2 kB), gen + copy with its %1 GETs "
+                               "(floor: curl making them + copy)",
+                               products, module)
+                          .constData(),
+                      Bench::median(runs), Bench::median(curls) + floor, "ms", "<= 1.3x floor");
+    }
     env.reset();
     return best;
 }
@@ -128,9 +146,11 @@ double productBlock(TestEnvironment& env, TestHttpServer& server, int products, 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TestEnvironment env;
-    TestHttpServer server;
-    server.serveFile(QStringLiteral("/popup/add_collection_2.htm"),
+    Bench::LocalServer server;
+    server.onServer([](TestHttpServer* s) {
+        s->serveFile(QStringLiteral("/popup/add_collection_2.htm"),
                      QStringLiteral("products/favorite_popup.html"));
+    });
     carousel(env, 100);
     for (const bool reads : {false, true}) {
         const double hundred = productBlock(env, server, 100, reads);

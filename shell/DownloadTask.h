@@ -7,7 +7,7 @@
 #include "platform/net/DownloadService.h"
 
 // One picture download of the item-detail fetcher's save run. Made, read and released on
-// the UI thread only; the worker reaches the task list through calls onto that thread.
+// the UI thread, as the run and the transfers' notifications are.
 struct DownloadTask {
     enum State { Created = 0, Started = 1, FailedOrShort = 2, Complete = 3 };
 

@@ -31,8 +31,8 @@ void CreateGlobals() {
 void ReleaseGlobals() {
     Globals* g = globals();
     if (!g) return;
-    // The worker ends first: it reads the task list until it has left.
-    g->downloadWorker.reset();
+    // The run ends first: it would start the next row's task.
+    g->downloadRun.reset();
     g->skinLibrary.reset();
     for (auto& task : *g->downloadTasks) task.reset();
     g->downloadTasks.reset();

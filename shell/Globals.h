@@ -3,9 +3,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
-#include <QThread>
 #include <array>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,10 +19,12 @@ class QObject;
 struct Globals {
     std::unique_ptr<MemoryModule> skinLibrary;
     std::unique_ptr<std::vector<std::unique_ptr<DownloadTask>>> downloadTasks;
-    std::atomic<int> startedRowCounter{0};
-    std::atomic<int> pendingDownloads{0};
-    // The download worker of the running save run; ended before the task list is released.
-    std::unique_ptr<QThread> downloadWorker;
+    // The save run's counters; the run, its notifications and the window share the UI thread.
+    int startedRowCounter = 0;
+    int pendingDownloads = 0;
+    // The fetcher's save run under way, if any; ended before the task list is released. Its
+    // class lives with the web tools.
+    std::unique_ptr<QObject> downloadRun;
     std::optional<QString> pageText;
     // The browser-document object; its class lives with the web tools, which supply its maker.
     std::unique_ptr<QObject> browserDocument;

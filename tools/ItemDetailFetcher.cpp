@@ -304,8 +304,9 @@ void ItemDetailFetcher::SavePicturesLocally() {
     stopDownloads();
     Globals* g = globals();
     if (!g) return;
-    g->downloadWorker = std::make_unique<PictureDownloadRun>(static_cast<PictureDownloadHost*>(this));
-    m_run = static_cast<PictureDownloadRun*>(g->downloadWorker.get());
+    auto run = std::make_unique<PictureDownloadRun>(static_cast<PictureDownloadHost*>(this));
+    m_run = run.get();
+    g->downloadRun = std::move(run);
     m_run->start();
     MessageBox::show(QStringLiteral("保存成功！"));
 }
@@ -388,7 +389,7 @@ void ItemDetailFetcher::OnDownloadEvent(int type, qint64 value, int taskId) {
         case DownloadTransfer::Finished:
             if (!task.finished()) {
                 g->pendingDownloads -= 1;
-                if (m_run) m_run->wake();
+                if (m_run) m_run->pictureEnded();
             }
             // A picture of unannounced size is whole when it ended without error.
             if (value == task.total || task.total < 0) {
@@ -404,7 +405,7 @@ void ItemDetailFetcher::OnDownloadEvent(int type, qint64 value, int taskId) {
             if (!task.finished()) {
                 task.state = DownloadTask::FailedOrShort;
                 g->pendingDownloads -= 1;
-                if (m_run) m_run->wake();
+                if (m_run) m_run->pictureEnded();
             }
             break;
         case DownloadTransfer::Progress: {
@@ -434,8 +435,8 @@ void ItemDetailFetcher::releaseDownloadTasks() {
 }
 
 void ItemDetailFetcher::stopDownloads() {
-    // The worker lives with the globals; ending it there also clears m_run.
-    if (Globals* g = globals(); m_run && g && g->downloadWorker.get() == m_run) g->downloadWorker.reset();
+    // The run lives with the globals; ending it there also clears m_run.
+    if (Globals* g = globals(); m_run && g && g->downloadRun.get() == m_run) g->downloadRun.reset();
     if (Globals* g = globals(); g && g->downloadTasks)
         for (const auto& task : *g->downloadTasks)
             if (task->transfer) task->transfer->abort();

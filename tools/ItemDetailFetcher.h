@@ -14,7 +14,7 @@ class QTimer;
 class QWebEngineView;
 
 // "Ostrel淘宝详情获取器": fetches an item's description HTML, previews and cleans it, lists
-// its pictures, downloads them on a worker thread and points the HTML at the files.
+// its pictures, downloads them one after the other and points the HTML at the files.
 class ItemDetailFetcher : public QWidget, private PictureDownloadHost {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ public:
     // 1-based position in the task list of the transfer with this id, or -1.
     static int FindDownloadTask(int taskId);
 
-    // Ends a running save run: the worker stops and the running transfer is dropped.
+    // Ends a running save run: no further row starts and the running transfer is dropped.
     void stopDownloads();
     bool downloadsRunning() const;
 
@@ -57,7 +57,7 @@ private:
     template <class F>
     bool whileReading(F read);
 
-    // What the worker asks of the window.
+    // What the save run asks of the window.
     void releaseDownloadTasks() override;  // every task of the last run, their transfers ended quietly
     void armDownloadTitle(int periodMs) override;
     int pictureCount() const override;

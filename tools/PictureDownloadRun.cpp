@@ -1,34 +1,50 @@
 #include "tools/PictureDownloadRun.h"
 
-#include <QCoreApplication>
+#include <utility>
 
 #include "shell/Globals.h"
 
 PictureDownloadRun::PictureDownloadRun(PictureDownloadHost* host) : m_host(host) {}
 
-PictureDownloadRun::~PictureDownloadRun() { stop(); }
-
-void PictureDownloadRun::stop() {
-    m_stop = true;
-    m_wake.release();
-    // The worker may be waiting for a call onto this thread: answer those (they do nothing
-    // now) until it has left.
-    while (!wait(5)) QCoreApplication::sendPostedEvents(&m_bridge, QEvent::MetaCall);
-}
-
-void PictureDownloadRun::run() {
+void PictureDownloadRun::start() {
     Globals* g = globals();
-    onUi([this] { m_host->releaseDownloadTasks(); });
+    if (!g) return;
+    m_host->releaseDownloadTasks();
     g->startedRowCounter = 0;
     g->pendingDownloads = 0;
-    onUi([this] { m_host->armDownloadTitle(titleRefreshMs); });
-    const int count = onUi([this] { return m_host->pictureCount(); });
-    for (int row = 0; row < count && !m_stop; ++row) {
-        const PictureDownloadHost::Picture picture = onUi([this, row] { return m_host->picture(row); });
-        if (m_stop) break;
-        onUi([&] { m_host->startPictureDownload(picture); });
-        g->pendingDownloads += 1;
-        // Woken when the transfer ends; the step only bounds the wait between checks.
-        while (g->pendingDownloads >= 1 && !m_stop) m_wake.tryAcquire(1, waitStepMs);
+    m_host->armDownloadTitle(titleRefreshMs);
+    m_count = m_host->pictureCount();  // read once, as the rows were when the run began
+    m_next = 0;
+    m_running = true;
+    goOnLater();
+}
+
+void PictureDownloadRun::pictureEnded() {
+    if (m_running) goOnLater();
+}
+
+void PictureDownloadRun::goOnLater() {
+    // From the event loop: a picture that fails at once would otherwise start the next one
+    // inside its own notification, row after row on one stack.
+    if (std::exchange(m_goOnQueued, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_goOnQueued = false;
+            startNext();
+        },
+        Qt::QueuedConnection);
+}
+
+void PictureDownloadRun::startNext() {
+    Globals* g = globals();
+    if (!m_running || !g) return;
+    if (g->pendingDownloads >= 1) return;  // the end notification brings the run back here
+    if (m_next >= m_count) {
+        m_running = false;
+        return;
     }
+    const PictureDownloadHost::Picture picture = m_host->picture(m_next++);
+    m_host->startPictureDownload(picture);
+    g->pendingDownloads += 1;
 }

@@ -1,13 +1,9 @@
 #pragma once
 
 #include <QObject>
-#include <QSemaphore>
 #include <QString>
-#include <QThread>
-#include <atomic>
-#include <type_traits>
 
-// What the worker needs of the window that lists the pictures. Called on the UI thread only.
+// What a save run needs of the window that lists the pictures.
 class PictureDownloadHost {
 public:
     struct Picture {
@@ -25,50 +21,30 @@ protected:
     ~PictureDownloadHost() = default;
 };
 
-// The worker of one save run: downloads the listed pictures one after the other. It never
-// touches a widget: every call on the host goes through a blocking call onto the UI thread,
-// which does nothing once the run is told to stop.
-class PictureDownloadRun : public QThread {
+// One save run: the listed pictures one after the other, in list order, on the thread of the
+// window and of the transfers. The next picture starts from the event loop once the counter
+// of pending downloads is back at 0, never inside the notification that lowered it. Deleting
+// the run ends it; the transfer under way is the task list's to end.
+class PictureDownloadRun : public QObject {
 public:
     explicit PictureDownloadRun(PictureDownloadHost* host);
-    ~PictureDownloadRun() override;
 
-    // UI thread: ends the run and returns when the worker has left.
-    void stop();
-    // Any thread: a transfer has ended, so the worker need not sleep out its wait step.
-    void wake() { m_wake.release(); }
+    // DownloadPictureList: empties the task list, resets the counters, arms the title and
+    // starts the first picture from the event loop.
+    void start();
+    // A transfer of the run has ended: go on once nothing is pending.
+    void pictureEnded();
+    bool isRunning() const { return m_running; }
 
-    static constexpr int waitStepMs = 500;
     static constexpr int titleRefreshMs = 800;  // the title shows the byte figure this often
 
-protected:
-    void run() override;  // DownloadPictureList
-
 private:
-    template <class F>
-    auto onUi(F f) {
-        using R = std::invoke_result_t<F>;
-        if constexpr (std::is_void_v<R>) {
-            QMetaObject::invokeMethod(
-                &m_bridge,
-                [&] {
-                    if (!m_stop) f();
-                },
-                Qt::BlockingQueuedConnection);
-        } else {
-            R result{};
-            QMetaObject::invokeMethod(
-                &m_bridge,
-                [&] {
-                    if (!m_stop) result = f();
-                },
-                Qt::BlockingQueuedConnection);
-            return result;
-        }
-    }
+    void startNext();
+    void goOnLater();
 
     PictureDownloadHost* const m_host;
-    QObject m_bridge;  // lives on the UI thread; the worker's calls are queued to it
-    std::atomic<bool> m_stop{false};
-    QSemaphore m_wake;
+    int m_count = 0;
+    int m_next = 0;
+    bool m_running = false;
+    bool m_goOnQueued = false;
 };

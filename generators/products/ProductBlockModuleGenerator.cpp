@@ -241,6 +241,9 @@ void ProductBlockModuleGenerator::GenerateAllProductBlocks() {
         // input through, messages are modal), so its templates are prepared once.
         const PreparedTemplate wrapper = wrapperTemplate();
         const PreparedTemplate block = blockTemplate();
+        // Each favourite read runs the event loop, which would draw the boxes the row just
+        // wrote, once a row; the window is drawn once the rows are done.
+        setUpdatesEnabled(false);
         QTreeWidget* list = ui->超级列表框1;
         const int count = list->topLevelItemCount();
         for (int i = 0; i < count; ++i) {
@@ -254,6 +257,7 @@ void ProductBlockModuleGenerator::GenerateAllProductBlocks() {
             BuildItemLinkCodes();
             fillBlock(wrapper, block);
         }
+        setUpdatesEnabled(true);
         JoinProductBlocks();
     }
     ui->分组框25->hide();

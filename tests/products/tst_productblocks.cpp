@@ -60,6 +60,7 @@ private slots:
     void linkCodes();
     void cartCodeWithoutModuleMarker();
     void eachProductGetsItsOwnLinkCodes();
+    void rowsAreDrawnOnceNotOnceAGet();
     void deleteChecked_data();
     void deleteChecked();
     void selectAll();
@@ -443,6 +444,46 @@ void ProductBlocksTest::eachProductGetsItsOwnLinkCodes() {
     QVERIFY(second.contains("'key':'1002'"));
     QVERIFY(second.contains("'}\"><img src=\"http://img.example/share.png\" /></a>"));
     QVERIFY(second.contains("href=\"http://item.example/item.htm?id=1002\">加入购物车</a>"));
+}
+
+namespace {
+// Counts the paint events that reach some controls.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QList<QWidget*> widgets) : m_widgets(std::move(widgets)) {
+        for (QWidget* w : std::as_const(m_widgets)) w->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QWidget*> m_widgets;
+};
+}  // namespace
+
+// The favourite reads run the event loop once a row; the boxes each row writes are drawn when
+// the rows are done, not once a read, and then show the last row.
+void ProductBlocksTest::rowsAreDrawnOnceNotOnceAGet() {
+    openGenerator();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    for (const ProductRow& row : {productA, productB, productC}) addChecked(row);
+    settle();
+    QList<QWidget*> rowBoxes;
+    for (const char* name : {"编辑框13", "编辑框20", "编辑框7", "编辑框6"}) {
+        rowBoxes << control(m_window, QString::fromUtf8(name));
+        QVERIFY(rowBoxes.last()->isVisible());
+    }
+    PaintCounter counter(rowBoxes);
+    click("按钮6");
+    QCOMPARE(server.requests().size(), 3);
+    QCOMPARE(counter.paints, 0);
+    QTRY_VERIFY(counter.paints >= rowBoxes.size());
+    QCOMPARE(box("编辑框13"), productC.title);
 }
 
 void ProductBlocksTest::deleteChecked_data() {

@@ -9,25 +9,17 @@
 #include "shell/Skins.h"
 
 namespace {
-// Reads the task list until it is asked to stop, as the download run does, and notes how
-// many tasks it saw as it left.
-class TaskReadingWorker : public QThread {
+// Stands for the save run: notes how many tasks were still there when it was ended.
+class TaskCountingRun : public QObject {
 public:
-    explicit TaskReadingWorker(qsizetype* tasksAtExit) : m_tasksAtExit(tasksAtExit) {}
-    ~TaskReadingWorker() override {
-        requestInterruption();
-        wait();
-    }
-
-protected:
-    void run() override {
-        while (!isInterruptionRequested()) msleep(1);
+    explicit TaskCountingRun(qsizetype* tasksAtEnd) : m_tasksAtEnd(tasksAtEnd) {}
+    ~TaskCountingRun() override {
         const Globals* g = globals();
-        *m_tasksAtExit = g && g->downloadTasks ? qsizetype(g->downloadTasks->size()) : -1;
+        *m_tasksAtEnd = g && g->downloadTasks ? qsizetype(g->downloadTasks->size()) : -1;
     }
 
 private:
-    qsizetype* m_tasksAtExit;
+    qsizetype* m_tasksAtEnd;
 };
 }  // namespace
 
@@ -67,10 +59,9 @@ void GlobalsTest::releaseFreesWhatIsHeldOnce() {
     g->carouselFixedSlideCodes[2] = QStringLiteral("<li>");
     g->downloadTasks->push_back(std::make_unique<DownloadTask>());
     qsizetype tasksAtExit = -2;
-    g->downloadWorker = std::make_unique<TaskReadingWorker>(&tasksAtExit);
-    g->downloadWorker->start();
+    g->downloadRun = std::make_unique<TaskCountingRun>(&tasksAtExit);
     ReleaseGlobals();
-    QCOMPARE(tasksAtExit, 1);  // the worker ended while its tasks were still there
+    QCOMPARE(tasksAtExit, 1);  // the run ended while its tasks were still there
     QVERIFY(!globals());
     ReleaseGlobals();  // a second call finds nothing to free
     QVERIFY(!globals());

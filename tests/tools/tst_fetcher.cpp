@@ -1,5 +1,6 @@
 #include <qpa/qwindowsysteminterface.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -60,6 +62,15 @@ public:
 
 QByteArray pictureBytes(int size, char fill) { return QByteArray(size, fill); }
 
+// A picture the server answers only after a while, so a run is seen under way.
+TestHttpServer::Reply latePicture(const QByteArray& body, int delayMs) {
+    TestHttpServer::Reply reply;
+    reply.body = body;
+    reply.contentType = "image/jpeg";
+    reply.delayMs = delayMs;
+    return reply;
+}
+
 QByteArray gbk(const QString& text) { return QStringEncoder("GBK").encode(text); }
 
 QByteArray fileBytes(const QString& path) {
@@ -78,6 +89,11 @@ QStringList column(const QTreeWidget* list, int col) {
 void setRows(QTreeWidget* list, const QList<QStringList>& rows) {
     list->clear();
     for (const QStringList& row : rows) list->addTopLevelItem(new QTreeWidgetItem(row));
+}
+
+// The threads of this process as the system counts them.
+int threadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // Every progress mark a list row shows, with the time it appeared.
@@ -145,8 +161,10 @@ private slots:
     void extractionRunNumberAndNoMatch();
     void downloadsEndToEnd();
     void downloadsFollowTheFolderBox();
+    void saveRunStartsNoThread();
+    void secondClickReplacesTheRun();
     void closingMidRunEndsTheRun();
-    void programExitMidRunStopsTheWorker();
+    void programExitMidRunEndsTheRun();
     void cancelledFolderDialogStartsNothing();
     void emptyListStillArmsTheTitle();
     void unwritableFolderStartsNothing_data();
@@ -494,8 +512,8 @@ void FetcherTest::downloadsEndToEnd() {
         QVERIFY2(gap >= 0 && gap < 1200, qPrintable(QString::number(gap)));
     }
     Globals* g = globals();
-    QCOMPARE(g->pendingDownloads.load(), 0);
-    QCOMPARE(g->startedRowCounter.load(), 2);  // the missing picture never started
+    QCOMPARE(g->pendingDownloads, 0);
+    QCOMPARE(g->startedRowCounter, 2);  // the missing picture never started
     QCOMPARE(int(g->downloadTasks->size()), 3);
     QCOMPARE((*g->downloadTasks)[0]->state, int(DownloadTask::Complete));
     QCOMPARE((*g->downloadTasks)[2]->state, int(DownloadTask::FailedOrShort));
@@ -508,11 +526,7 @@ void FetcherTest::downloadsEndToEnd() {
 }
 
 void FetcherTest::downloadsFollowTheFolderBox() {
-    TestHttpServer::Reply slow;
-    slow.body = pictureBytes(1000, 'b');
-    slow.contentType = "image/jpeg";
-    slow.delayMs = 300;
-    server.serve("/pics/slow.jpg", slow);
+    server.serve("/pics/slow.jpg", latePicture(pictureBytes(1000, 'b'), 300));
     QTemporaryDir first;
     QTemporaryDir second;
     auto* w = openFetcher();
@@ -524,6 +538,75 @@ void FetcherTest::downloadsFollowTheFolderBox() {
     QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"√", "√"}), 10000);
     QVERIFY(QFile::exists(second.filePath("b.jpg")));
     QVERIFY(!QFile::exists(first.filePath("b.jpg")));
+}
+
+// The run, its transfers and their notifications share the UI thread: no thread comes and
+// goes for the run, and every mark is written on the UI thread. A first run starts what
+// the process keeps for good (the system's proxy look-up has a thread of its own).
+void FetcherTest::saveRunStartsNoThread() {
+    server.serve("/pics/slow.jpg", latePicture(pictureBytes(20000, 'e'), 150));
+    QTemporaryDir folder;
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list, {{"a.jpg", server.url("/pics/slow.jpg"), ""},
+                   {"b.jpg", server.url("/pics/missing.jpg"), ""},
+                   {"c.jpg", server.url("/pics/slow.jpg"), ""}});
+    clickSave(w, folder.path());
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"√", "X", "√"}), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 2000);
+    settle();
+    const int before = threadCount();
+    QList<int> seen;
+    bool offThread = false;
+    connect(list->model(), &QAbstractItemModel::dataChanged, w, [&] {
+        seen << threadCount();
+        offThread |= QThread::currentThread() != qApp->thread();
+    });
+    QTimer sample;
+    connect(&sample, &QTimer::timeout, w, [&] { seen << threadCount(); });
+    sample.start(10);
+    MarkRecorder recorder(list);
+    clickSave(w, folder.path());
+    seen << threadCount();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.of(2).size() > 1 && recorder.of(2).last() == QStringLiteral("√"),
+                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 2000);
+    sample.stop();
+    QCOMPARE(column(list, 2), (QStringList{"√", "X", "√"}));
+    QVERIFY(!offThread);
+    QVERIFY(seen.size() > 3);
+    // Not more: an idle pooled thread of Qt's may go meanwhile.
+    for (int count : std::as_const(seen)) QVERIFY2(count <= before, qPrintable(QString::number(count)));
+    QCOMPARE(server.requests().count("/pics/slow.jpg"), 4);
+}
+
+// A second click while a run is going: the first run ends with its transfer, the new one
+// lists the rows from the first again into the folder just chosen.
+void FetcherTest::secondClickReplacesTheRun() {
+    TestHttpServer::Reply never;
+    never.never = true;
+    server.serve("/pics/never.jpg", never);
+    server.serve("/pics/good.jpg", pictureBytes(500, 'h'), "image/jpeg");
+    DownloadService::instance().setDeadlineMs(600);
+    QTemporaryDir first;
+    QTemporaryDir second;
+    auto* w = openFetcher();
+    auto* list = control<QTreeWidget>(w, "超级列表框2");
+    setRows(list,
+            {{"a.jpg", server.url("/pics/never.jpg"), ""}, {"b.jpg", server.url("/pics/good.jpg"), ""}});
+    clickSave(w, first.path());
+    QTRY_VERIFY_WITH_TIMEOUT(server.requests().contains("/pics/never.jpg"), 3000);
+    clickSave(w, second.path());
+    QCOMPARE(env.messageTexts(), (QStringList{QStringLiteral("保存成功！"), QStringLiteral("保存成功！")}));
+    QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"X", "√"}), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 2000);
+    QCOMPARE(server.requests().count("/pics/never.jpg"), 2);
+    QCOMPARE(server.requests().count("/pics/good.jpg"), 1);
+    QCOMPARE(fileBytes(second.filePath("b.jpg")), pictureBytes(500, 'h'));
+    QVERIFY(QDir(first.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    Globals* g = globals();
+    QCOMPARE(int(g->downloadTasks->size()), 2);
+    QCOMPARE(g->pendingDownloads, 0);
 }
 
 void FetcherTest::closingMidRunEndsTheRun() {
@@ -544,13 +627,13 @@ void FetcherTest::closingMidRunEndsTheRun() {
     settle();
     QVERIFY(!alive);
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    QTest::qWait(700);  // a worker still going would start the second row now
+    QTest::qWait(700);  // a run still going would start the second row now
     QCOMPARE(server.requests().count("/pics/never.jpg"), 1);
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     for (const auto& task : *globals()->downloadTasks) QVERIFY(!task->transfer->isRunning());
 }
 
-void FetcherTest::programExitMidRunStopsTheWorker() {
+void FetcherTest::programExitMidRunEndsTheRun() {
     TestHttpServer::Reply never;
     never.never = true;
     server.serve("/pics/never.jpg", never);
@@ -752,11 +835,11 @@ void FetcherTest::notificationsLowerTheCounterOnce() {
     QCOMPARE(ItemDetailFetcher::FindDownloadTask(id), 1);
     QCOMPARE(ItemDetailFetcher::FindDownloadTask(id + 1000), -1);
     w->OnDownloadEvent(DownloadTransfer::Failed, 0, id);  // a late second end
-    QCOMPARE(globals()->pendingDownloads.load(), 0);
+    QCOMPARE(globals()->pendingDownloads, 0);
     QCOMPARE(column(list, 2), QStringList{"X"});
     w->OnDownloadEvent(DownloadTransfer::Started, 5, id + 1000);  // unknown task: ignored
     QCOMPARE(column(list, 2), QStringList{"X"});
-    QCOMPARE(globals()->startedRowCounter.load(), 1);
+    QCOMPARE(globals()->startedRowCounter, 1);
 }
 
 void FetcherTest::relinkingReplacesEveryOccurrence() {

@@ -1,5 +1,7 @@
 #include "SystemFixtures.h"
 
+#include "ProcessLoad.h"
+
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -76,7 +78,7 @@ bool becomeNobody() {
 bool keepMountsPrivate() {
 #ifdef Q_OS_LINUX
     // A thread started before would stay behind in the shared namespace and see other folders.
-    if (QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() != 1)
+    if (ProcessLoad::threads() != 1)
         return false;
     if (unshare(CLONE_NEWNS) != 0) return false;
     return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;

@@ -22,6 +22,7 @@
 #include <QWebEngineView>
 #include <optional>
 
+#include "ProcessLoad.h"
 #include "SystemFixtures.h"
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
@@ -92,10 +93,6 @@ void setRows(QTreeWidget* list, const QList<QStringList>& rows) {
 }
 
 // The threads of this process as the system counts them.
-int threadCount() {
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
-
 // Every progress mark a list row shows, with the time it appeared.
 struct MarkRecorder {
     struct Mark {
@@ -555,19 +552,19 @@ void FetcherTest::saveRunStartsNoThread() {
     QTRY_COMPARE_WITH_TIMEOUT(column(list, 2), (QStringList{"√", "X", "√"}), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 2000);
     settle();
-    const int before = threadCount();
+    const int before = ProcessLoad::threads();
     QList<int> seen;
     bool offThread = false;
     connect(list->model(), &QAbstractItemModel::dataChanged, w, [&] {
-        seen << threadCount();
+        seen << ProcessLoad::threads();
         offThread |= QThread::currentThread() != qApp->thread();
     });
     QTimer sample;
-    connect(&sample, &QTimer::timeout, w, [&] { seen << threadCount(); });
+    connect(&sample, &QTimer::timeout, w, [&] { seen << ProcessLoad::threads(); });
     sample.start(10);
     MarkRecorder recorder(list);
     clickSave(w, folder.path());
-    seen << threadCount();
+    seen << ProcessLoad::threads();
     QTRY_VERIFY_WITH_TIMEOUT(recorder.of(2).size() > 1 && recorder.of(2).last() == QStringLiteral("√"),
                              10000);
     QTRY_VERIFY_WITH_TIMEOUT(!w->downloadsRunning(), 2000);

@@ -4,12 +4,14 @@
 #include <QTest>
 
 #include "platform/WebEngineSetup.h"
+#include "platform/net/Session.h"
 #include "shell/RunProgram.h"
 
 // The main() of every suite: offscreen windows, the web engine and Qt's own texts prepared
 // as the program does.
 #define VANTRELO_TEST_MAIN(TestClass)                                      \
     int main(int argc, char** argv) {                                      \
+        const Session::Library network;                                    \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                \
             qputenv("QT_QPA_PLATFORM", "offscreen");                       \
         prepareWebEngine();                                                \

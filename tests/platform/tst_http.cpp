@@ -1,5 +1,8 @@
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTcpServer>
 #include <QTest>
 #include <QUdpSocket>
@@ -89,6 +92,7 @@ private slots:
     void failureLoggedOnce();
     void endingDuringALookUpReturnsAtOnce();
     void loopbackGuardOnEveryHop();
+    void neverHttpOnceAHopWasHttps();
 
 private:
     TestHttpServer server;
@@ -595,6 +599,29 @@ void HttpTest::loopbackGuardOnEveryHop() {
     QVERIFY(!read);
     QVERIFY(!readStraight);
     QVERIFY(far.requests().isEmpty());
+}
+
+// http → https → http: the last hop is refused, whatever the first address was.
+void HttpTest::neverHttpOnceAHopWasHttps() {
+    VANTRELO_IN_PRIVATE_NETWORK(PrivateNetwork::trustedCertificate())
+    const QString folder = qEnvironmentVariable("VANTRELO_TLS");
+    QFile certificate(folder + "/cert.pem"), key(folder + "/key.pem");
+    QVERIFY(certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(&certificate));
+    tls.setPrivateKey(QSslKey(&key, QSsl::Rsa));
+    TestHttpServer secure(QHostAddress(QHostAddress::LocalHost), 0, tls);
+    TestHttpServer::Reply moved;
+    moved.redirectTo = secure.url("/next");
+    server.serve("/start", moved);
+    moved.redirectTo = server.url("/item.htm");
+    secure.serve("/next", moved);
+    secure.serve("/page", "<p>secure</p>");
+    server.serve("/item.htm", "<p>item</p>");
+    QCOMPARE(Http::get(secure.url("/page")), QByteArray("<p>secure</p>"));  // https reads here
+    QVERIFY(!Http::fetch(server.url("/start")).ok);
+    QCOMPARE(server.requests(), QStringList{"/start"});
+    QCOMPARE(secure.requests(), (QStringList{"/page", "/next"}));
 }
 
 VANTRELO_TEST_MAIN(HttpTest)

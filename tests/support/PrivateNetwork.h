@@ -66,4 +66,13 @@ inline QString otherAddress() {
     return QStringLiteral("ip addr add 10.9.9.9/32 dev lo");
 }
 constexpr char otherHost[] = "10.9.9.9";
+// A certificate for 127.0.0.1 that the system trusts (in the namespace only), its key beside it
+// in $VANTRELO_TLS.
+inline QString trustedCertificate() {
+    return QStringLiteral(
+        "export VANTRELO_TLS=$(mktemp -d); "
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "-keyout \"$VANTRELO_TLS/key.pem\" -out \"$VANTRELO_TLS/cert.pem\" 2>/dev/null; "
+        "mount --bind \"$VANTRELO_TLS/cert.pem\" /etc/ssl/certs/ca-certificates.crt");
+}
 }  // namespace PrivateNetwork

@@ -11,12 +11,14 @@
 
 #include <algorithm>
 
-TestHttpServer::TestHttpServer(const QHostAddress& address, quint16 port) : m_host(address.toString()) {
+TestHttpServer::TestHttpServer(const QHostAddress& address, quint16 port, const std::optional<QSslConfiguration>& tls)
+    : m_scheme(tls ? QStringLiteral("https") : QStringLiteral("http")), m_host(address.toString()) {
+    if (tls) sslSetup(*tls);
     m_port = listen(address, port);
 }
 
 QString TestHttpServer::url(const QString& pathAndQuery) const {
-    return QStringLiteral("http://%1:%2%3").arg(m_host).arg(m_port).arg(pathAndQuery);
+    return QStringLiteral("%1://%2:%3%4").arg(m_scheme, m_host).arg(m_port).arg(pathAndQuery);
 }
 
 void TestHttpServer::serve(const QString& path, const Reply& reply) { m_routes.insert(path, reply); }

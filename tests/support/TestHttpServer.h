@@ -5,9 +5,11 @@
 #include <QHostAddress>
 #include <QHttpServerResponder>
 #include <QMutex>
+#include <QSslConfiguration>
 #include <QStringList>
 #include <QTcpServer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A local HTTP server on 127.0.0.1 (port chosen by the system) for the windows' fetches.
@@ -46,7 +48,9 @@ public:
     static QByteArray encoded(const QByteArray& bytes, const QByteArray& encoding);
 
     // On 127.0.0.1, or the address and port given; port() is 0 when it could not listen there.
-    explicit TestHttpServer(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost), quint16 port = 0);
+    // With a TLS configuration it speaks https.
+    explicit TestHttpServer(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost), quint16 port = 0,
+                            const std::optional<QSslConfiguration>& tls = std::nullopt);
 
     quint16 port() const { return m_port; }
     // The full address of a path on this server ("/a/b?c=1" → http://127.0.0.1:port/a/b?c=1).
@@ -74,7 +78,7 @@ private:
     static void writeRaw(const Reply& reply, QTcpSocket* socket);
 
     quint16 m_port = 0;
-    QString m_host;
+    QString m_scheme, m_host;
     QHash<QString, Reply> m_routes;
     QStringList m_requests;
     QList<QList<QPair<QByteArray, QByteArray>>> m_headers;

@@ -195,7 +195,9 @@ bool CurlTransfer::begin(const Options& options) {
 bool CurlTransfer::ask(const QUrl& hop, bool fresh) {
     m_hop = hop;
     if (const QString refusal = Session::refusal(hop, m_afterHttps); !refusal.isEmpty()) {
-        qCWarning(lcNet, "GET %s refused: %s", qPrintable(Session::forLog(hop)), qPrintable(refusal));
+        // The first address is the caller's to refuse quietly (only tests' loopback guard
+        // refuses one the address rule took); a redirect is the server's doing.
+        if (m_hops > 0) Session::logFailure(QStringLiteral("GET %1 refused: %2").arg(Session::forLog(hop), refusal));
         return false;
     }
     m_afterHttps = m_afterHttps || hop.scheme() == QLatin1String("https");
@@ -262,7 +264,9 @@ void CurlTransfer::done(int result) {
         }
     }
     if (result == CURLE_OK && m_head && !m_refused) return finish(true);
-    if (result == CURLE_OK && !m_head)
+    if (m_refused)
+        fail("the answer was more than its cap, or could not be kept");
+    else if (result == CURLE_OK && !m_head)
         fail("no answer with a body");  // a redirect without a Location, or an interim answer only
     else
         fail(m_error[0] ? m_error : curl_easy_strerror(CURLcode(result)));
@@ -271,7 +275,9 @@ void CurlTransfer::done(int result) {
 void CurlTransfer::fail(const char* why) {
     long status = 0;
     if (m_easy) curl_easy_getinfo(static_cast<CURL*>(m_easy), CURLINFO_RESPONSE_CODE, &status);
-    qCWarning(lcNet, "GET %s failed: %s (HTTP status %ld)", qPrintable(Session::forLog(m_hop)), why, status);
+    Session::logFailure(QStringLiteral("GET %1 failed: %2 (HTTP status %3)")
+                            .arg(Session::forLog(m_hop), QString::fromUtf8(why))
+                            .arg(status));
     finish(false);
 }
 

@@ -9,6 +9,7 @@
 #include <QNetworkProxyFactory>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QTimer>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <memory>
 
@@ -24,6 +25,16 @@ Q_LOGGING_CATEGORY(lcNet, "vantrelo.net")
 namespace Session {
 namespace {
 bool loopbackOnly = false;
+
+struct FailureLines {
+    QStringList lines;
+    std::unique_ptr<QTimer> timer;
+    void write() {
+        for (const QString& line : std::exchange(lines, {})) qCWarning(lcNet).noquote() << line;
+    }
+    ~FailureLines() { write(); }
+};
+thread_local FailureLines failureLines;
 
 curl_slist* requestHeaders() {
     struct Free {
@@ -112,6 +123,7 @@ Library::Library() {
 }
 
 Library::~Library() {
+    failureLines.write();
     CurlTransfer::endAll();
     curl_global_cleanup();
 }
@@ -195,5 +207,18 @@ void prepareHop(void* handle, const QUrl& hop) {
 }
 
 QString forLog(const QUrl& url) { return url.adjusted(QUrl::RemoveUserInfo).toString(); }
+
+
+void logFailure(const QString& line) {
+    FailureLines& pending = failureLines;
+    pending.lines << line;
+    if (!pending.timer) {
+        pending.timer = std::make_unique<QTimer>();
+        pending.timer->setSingleShot(true);
+        pending.timer->setInterval(250);
+        QObject::connect(pending.timer.get(), &QTimer::timeout, [] { failureLines.write(); });
+    }
+    if (!pending.timer->isActive()) pending.timer->start();
+}
 
 }  // namespace Session

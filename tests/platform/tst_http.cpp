@@ -559,10 +559,12 @@ void HttpTest::failureLoggedOnce() {
     moved.redirectTo = QStringLiteral("http://seller:secret@127.0.0.1:%1/item.htm").arg(server.port());
     server.serve("/to-credentials", moved);
     Http::setTimeoutMs(300);
+    QTest::qWait(400);  // the lines of the tests before are written
     const QRegularExpression expected(QStringLiteral("^") + line.arg(QRegularExpression::escape(server.url({}))) + "$");
     QTest::ignoreMessage(QtWarningMsg, expected);
     QTest::failOnWarning(QRegularExpression(QStringLiteral("secret|GET ")));
     QVERIFY(!Http::fetch(server.url(path)).ok);
+    QTest::qWait(400);  // the lines of a moment are written together
 }
 
 // A name server that never answers: ending the transfer does not wait for the look-up, however

@@ -183,6 +183,7 @@ void prepareHop(void* handle, const QUrl& hop) {
 #ifdef Q_OS_WIN
     // The system's certificates; a network that blocks revocation lists still reads https.
     curl_easy_setopt(easy, CURLOPT_SSL_OPTIONS, long(CURLSSLOPT_NATIVE_CA | CURLSSLOPT_REVOKE_BEST_EFFORT));
+    curl_easy_setopt(easy, CURLOPT_PROXY_SSL_OPTIONS, long(CURLSSLOPT_NATIVE_CA | CURLSSLOPT_REVOKE_BEST_EFFORT));
 #else
     if (environmentNamesProxy(hop.scheme())) {
         curl_easy_setopt(easy, CURLOPT_PROXY, nullptr);

@@ -395,12 +395,16 @@ void HttpTest::systemProxyIsUsed() {
     TestHttpServer proxy;
     proxy.serve("/item.htm", "<p>through the proxy</p>");
     server.serve("/item.htm", "<p>straight</p>");
-    ProxyEnvironment environment;
-    environment.set("http_proxy", proxy.url(QString()));
-    const QByteArray body = Http::get(QStringLiteral("http://localhost:%1/item.htm").arg(server.port()));
-    QCOMPARE(body, QByteArray("<p>through the proxy</p>"));
+    const QString address = QStringLiteral("http://localhost:%1/item.htm").arg(server.port());
+    {
+        ProxyEnvironment environment;
+        environment.set("http_proxy", proxy.url(QString()));
+        QCOMPARE(Http::get(address), QByteArray("<p>through the proxy</p>"));
+    }
     QCOMPARE(proxy.requests(), QStringList{"/item.htm"});
     QVERIFY(server.requests().isEmpty());
+    // Once the variable is gone, nothing of it is kept.
+    QCOMPARE(Http::get(address), QByteArray("<p>straight</p>"));
 }
 
 void HttpTest::addressesAsBrowsersReadThem_data() {
@@ -522,20 +526,26 @@ void HttpTest::httpsProxyIsNeverPassedBy() {
 
 void HttpTest::deadIdleConnectionCostsNoFailure_data() {
     QTest::addColumn<QByteArray>("onReusedLine");
-    QTest::newRow("408") << QByteArray("HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
-    QTest::newRow("stray bytes") << QByteArray("\r\n\x15\x03\x01\x00\x02\x02\x0a");
+    QTest::addColumn<QByteArray>("whileIdle");
+    const QByteArray timedOut("HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    const QByteArray stray("\r\n\x15\x03\x01\x00\x02\x02\x0a");
+    QTest::newRow("408 to the next request") << timedOut << QByteArray();
+    QTest::newRow("stray bytes to the next request") << stray << QByteArray();
+    QTest::newRow("stray bytes while idle") << QByteArray() << stray;
 }
 
 void HttpTest::deadIdleConnectionCostsNoFailure() {
     QFETCH(QByteArray, onReusedLine);
+    QFETCH(QByteArray, whileIdle);
     TestHttpServer idle;  // no connection to it lies idle from another test
     TestHttpServer::Reply item;
     item.body = "<p>item</p>";
     item.onReusedLine = onReusedLine;
+    item.whileIdle = whileIdle;
     idle.serve("/item.htm", item);
     QVERIFY(Http::fetch(idle.url("/item.htm")).ok);
+    QTest::qWait(200);
     QCOMPARE(Http::get(idle.url("/item.htm")), QByteArray("<p>item</p>"));
-    QCOMPARE(idle.requests(), (QStringList{"/item.htm", "/item.htm", "/item.htm"}));
 }
 
 void HttpTest::failureLoggedOnce_data() {

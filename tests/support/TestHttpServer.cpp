@@ -107,6 +107,8 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
     };
     if (reply.delayMs <= 0) {
         answer(*responder);
+        if (!reply.whileIdle.isEmpty())
+            QTimer::singleShot(50, socket, [socket, bytes = reply.whileIdle] { socket->write(bytes); });
         return true;
     }
     auto held = std::shared_ptr<QHttpServerResponder>(responder.release());

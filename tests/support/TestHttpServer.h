@@ -39,6 +39,7 @@ public:
         // A server that gave up a kept-alive connection while it lay idle: a request on a
         // connection that already carried one gets this, and the line is closed.
         QByteArray onReusedLine{};
+        QByteArray whileIdle{};  // written on the line a moment after the answer, as it lies idle
     };
 
     // Answers whose body is broken, each with its name: bad chunk sizes, a short body, spoilt or

@@ -13,7 +13,6 @@
 
 #include "platform/net/Session.h"
 
-
 // The transfers of one thread share one libcurl multi handle (and so its connections),
 // woken by socket notifiers and a timer of that thread's event loop.
 class CurlMulti : public QObject {
@@ -197,7 +196,8 @@ bool CurlTransfer::ask(const QUrl& hop, bool fresh) {
     if (const QString refusal = Session::refusal(hop, m_afterHttps); !refusal.isEmpty()) {
         // The first address is the caller's to refuse quietly (only tests' loopback guard
         // refuses one the address rule took); a redirect is the server's doing.
-        if (m_hops > 0) Session::logFailure(QStringLiteral("GET %1 refused: %2").arg(Session::forLog(hop), refusal));
+        if (m_hops > 0)
+            Session::logFailure(QStringLiteral("GET %1 refused: %2").arg(Session::forLog(hop), refusal));
         return false;
     }
     m_afterHttps = m_afterHttps || hop.scheme() == QLatin1String("https");
@@ -210,8 +210,8 @@ bool CurlTransfer::ask(const QUrl& hop, bool fresh) {
     curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, long(fresh));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(1, m_deadline.remainingTime())));
     const QUrl& first = m_options.url;
-    const bool sameOrigin = hop.scheme() == first.scheme() && hop.host() == first.host() &&
-                            hop.port(-1) == first.port(-1);
+    const bool sameOrigin =
+        hop.scheme() == first.scheme() && hop.host() == first.host() && hop.port(-1) == first.port(-1);
     if (sameOrigin && !m_options.userName.isEmpty() && !m_options.password.isEmpty()) {
         const QByteArray name = m_options.userName.toUtf8(), password = m_options.password.toUtf8();
         curl_easy_setopt(easy, CURLOPT_USERNAME, name.constData());
@@ -310,7 +310,8 @@ size_t CurlTransfer::onHeaderLine(char* data, size_t size, size_t count, void* s
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &head.status);
     if (head.status >= 300 && head.status < 400 && head.status != 304 && head.status != 305) {
         curl_header* location = nullptr;
-        if (curl_easy_header(easy, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK && *location->value) {
+        if (curl_easy_header(easy, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK &&
+            *location->value) {
             t->m_location = location->value;
             return 0;  // the next hop is the transfer's to check; this answer's body is not read
         }

@@ -1,5 +1,6 @@
 #include "platform/net/Session.h"
 
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <curl/curl.h>
 
 #include <QDeadlineTimer>
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTimer>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <memory>
 
 #include "platform/net/CurlTransfer.h"
@@ -48,7 +48,7 @@ curl_slist* requestHeaders() {
 QByteArray platformPart() {
 #if defined(Q_OS_WIN)
     return QSysInfo::currentCpuArchitecture() == QLatin1String("x86_64") ? "Windows NT 10.0; Win64; x64"
-                                                                           : "Windows NT 10.0";
+                                                                         : "Windows NT 10.0";
 #elif defined(Q_OS_UNIX)
     utsname system{};
     uname(&system);
@@ -80,13 +80,14 @@ QNetworkProxy systemProxyFor(const QUrl& url) {
         QDeadlineTimer fresh;
     };
     thread_local QHash<QString, Answer> answers;
-    const QString origin = url.scheme() + QLatin1Char(' ') + url.host() + QLatin1Char(' ') +
-                           QString::number(url.port(-1));
+    const QString origin =
+        url.scheme() + QLatin1Char(' ') + url.host() + QLatin1Char(' ') + QString::number(url.port(-1));
     auto it = answers.find(origin);
     if (it == answers.end() || it->fresh.hasExpired()) {
         if (answers.size() > 64) answers.clear();
-        it = answers.insert(origin, {QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)).value(0),
-                                     QDeadlineTimer(5000)});
+        it = answers.insert(origin,
+                            {QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)).value(0),
+                             QDeadlineTimer(5000)});
     }
     return it->proxy;
 }
@@ -117,8 +118,9 @@ Library::Library() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
     if (!(info->features & CURL_VERSION_ASYNCHDNS))
-        qCWarning(lcNet, "libcurl %s looks host names up on the program's own thread: a name server "
-                         "that does not answer holds the program up",
+        qCWarning(lcNet,
+                  "libcurl %s looks host names up on the program's own thread: a name server "
+                  "that does not answer holds the program up",
                   info->version);
 }
 
@@ -139,7 +141,8 @@ void setLoopbackOnly(bool only) { loopbackOnly = only; }
 
 QString refusal(const QUrl& hop, bool afterHttps) {
     const QString scheme = hop.scheme();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return QStringLiteral("not a web address");
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return QStringLiteral("not a web address");
     // As a browser: a redirect may go from http to https, never back.
     if (afterHttps && scheme == QLatin1String("http")) return QStringLiteral("http after https");
     if (loopbackOnly && hop.host() != QLatin1String("localhost") && !QHostAddress(hop.host()).isLoopback())
@@ -183,7 +186,8 @@ void prepareHop(void* handle, const QUrl& hop) {
 #ifdef Q_OS_WIN
     // The system's certificates; a network that blocks revocation lists still reads https.
     curl_easy_setopt(easy, CURLOPT_SSL_OPTIONS, long(CURLSSLOPT_NATIVE_CA | CURLSSLOPT_REVOKE_BEST_EFFORT));
-    curl_easy_setopt(easy, CURLOPT_PROXY_SSL_OPTIONS, long(CURLSSLOPT_NATIVE_CA | CURLSSLOPT_REVOKE_BEST_EFFORT));
+    curl_easy_setopt(easy, CURLOPT_PROXY_SSL_OPTIONS,
+                     long(CURLSSLOPT_NATIVE_CA | CURLSSLOPT_REVOKE_BEST_EFFORT));
 #else
     if (environmentNamesProxy(hop.scheme())) {
         curl_easy_setopt(easy, CURLOPT_PROXY, nullptr);
@@ -208,7 +212,6 @@ void prepareHop(void* handle, const QUrl& hop) {
 }
 
 QString forLog(const QUrl& url) { return url.adjusted(QUrl::RemoveUserInfo).toString(); }
-
 
 void logFailure(const QString& line) {
     FailureLines& pending = failureLines;

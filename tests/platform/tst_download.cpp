@@ -253,7 +253,8 @@ void DownloadTest::endingDuringALookUpReturnsAtOnce() {
     Outcome silent, deleted;
     QElapsedTimer clock;
     clock.start();
-    auto transfer = start(QStringLiteral("http://img.example.com/a.jpg"), folder.filePath("a.jpg"), silent, 300);
+    auto transfer =
+        start(QStringLiteral("http://img.example.com/a.jpg"), folder.filePath("a.jpg"), silent, 300);
     QTRY_VERIFY_WITH_TIMEOUT(silent.ended(), 5000);
     QCOMPARE(silent.events, QList<int>{DownloadTransfer::Failed});
     QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));

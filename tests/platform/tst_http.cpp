@@ -416,9 +416,13 @@ void HttpTest::addressesAsBrowsersReadThem_data() {
     QTest::newRow("user name and password") << "http://seller:secret@127.0.0.1:%1/item.htm" << "";
     QTest::newRow("user name") << "http://seller@127.0.0.1:%1/item.htm" << "";
     QTest::newRow("blank in a dotted address") << "http://127.0.0. 1:%1/item.htm" << "";
-    QTest::newRow("percent-encoded blank in the host") << "http://127.0.0.%201:%1/item.htm" << "";
-    QTest::newRow("percent-encoded tab in the host") << "http://127.0.0.%091:%1/item.htm" << "";
-    QTest::newRow("control character in the host") << "http://127.0.0.\x7f" "1:%1/item.htm" << "";
+    QTest::newRow("percent-encoded blank in the host") << "http://127.0.0.%201:%1/item.htm"
+                                                       << "";
+    QTest::newRow("percent-encoded tab in the host") << "http://127.0.0.%091:%1/item.htm"
+                                                     << "";
+    QTest::newRow("control character in the host") << "http://127.0.0.\x7f"
+                                                      "1:%1/item.htm"
+                                                   << "";
 }
 
 void HttpTest::addressesAsBrowsersReadThem() {
@@ -447,7 +451,7 @@ void HttpTest::requestsSayWhoAsks() {
 }
 
 void HttpTest::redirectsCheckedHopByHop_data() {
-    QTest::addColumn<QString>("location");  // %1: this server's port
+    QTest::addColumn<QString>("location");       // %1: this server's port
     QTest::addColumn<QStringList>("requested");  // the last one read: the fetch succeeded
     const QStringList refused{"/start"};
     QTest::newRow("user name and password") << "http://u:p@127.0.0.1:%1/item.htm" << refused;
@@ -478,15 +482,25 @@ void HttpTest::proxiesAsCurlReadsThem_data() {
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("value");  // %1: the proxy's port
     QTest::addColumn<QString>("noProxy");
-    QTest::addColumn<QString>("path");   // asked for on this server, over 127.0.0.1
+    QTest::addColumn<QString>("path");        // asked for on this server, over 127.0.0.1
     QTest::addColumn<QStringList>("direct");  // what this server is asked for itself
-    QTest::newRow("no scheme: an http proxy") << "http_proxy" << "127.0.0.1:%1" << "" << "/item.htm" << QStringList();
-    QTest::newRow("no port: curl's default") << "http_proxy" << "http://127.0.0.1" << "" << "/item.htm"
-                                             << QStringList();
-    QTest::newRow("all_proxy") << "all_proxy" << "http://127.0.0.1:%1" << "" << "/item.htm" << QStringList();
+    QTest::newRow("no scheme: an http proxy") << "http_proxy"
+                                              << "127.0.0.1:%1"
+                                              << ""
+                                              << "/item.htm" << QStringList();
+    QTest::newRow("no port: curl's default") << "http_proxy"
+                                             << "http://127.0.0.1"
+                                             << ""
+                                             << "/item.htm" << QStringList();
+    QTest::newRow("all_proxy") << "all_proxy"
+                               << "http://127.0.0.1:%1"
+                               << ""
+                               << "/item.htm" << QStringList();
     // The first hop is not for the proxy, the second is.
-    QTest::newRow("asked for each hop") << "http_proxy" << "http://127.0.0.1:%1" << "127.0.0.1" << "/start"
-                                        << QStringList{"/start"};
+    QTest::newRow("asked for each hop") << "http_proxy"
+                                        << "http://127.0.0.1:%1"
+                                        << "127.0.0.1"
+                                        << "/start" << QStringList{"/start"};
 }
 
 void HttpTest::proxiesAsCurlReadsThem() {
@@ -527,7 +541,8 @@ void HttpTest::httpsProxyIsNeverPassedBy() {
 void HttpTest::deadIdleConnectionCostsNoFailure_data() {
     QTest::addColumn<QByteArray>("onReusedLine");
     QTest::addColumn<QByteArray>("whileIdle");
-    const QByteArray timedOut("HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    const QByteArray timedOut(
+        "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
     const QByteArray stray("\r\n\x15\x03\x01\x00\x02\x02\x0a");
     QTest::newRow("408 to the next request") << timedOut << QByteArray();
     QTest::newRow("stray bytes to the next request") << stray << QByteArray();
@@ -551,10 +566,13 @@ void HttpTest::deadIdleConnectionCostsNoFailure() {
 void HttpTest::failureLoggedOnce_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("line");  // %1: this server's address
-    QTest::newRow("status") << "/missing" << "GET %1/missing failed: .*404.* \\(HTTP status 404\\)";
-    QTest::newRow("silence") << "/hang" << "GET %1/hang failed: no byte within the silence time-out \\(HTTP status 0\\)";
-    QTest::newRow("redirect the rule refuses")
-        << "/to-credentials" << "GET %1/to-credentials failed: a redirect to an address the address rule refuses \\(HTTP status 302\\)";
+    QTest::newRow("status") << "/missing"
+                            << "GET %1/missing failed: .*404.* \\(HTTP status 404\\)";
+    QTest::newRow("silence") << "/hang"
+                             << "GET %1/hang failed: no byte within the silence time-out \\(HTTP status 0\\)";
+    QTest::newRow("redirect the rule refuses") << "/to-credentials"
+                                               << "GET %1/to-credentials failed: a redirect to an address "
+                                                  "the address rule refuses \\(HTTP status 302\\)";
 }
 
 // Support reads what went wrong in one line: the address without credentials, libcurl's words,
@@ -570,7 +588,8 @@ void HttpTest::failureLoggedOnce() {
     server.serve("/to-credentials", moved);
     Http::setTimeoutMs(300);
     QTest::qWait(400);  // the lines of the tests before are written
-    const QRegularExpression expected(QStringLiteral("^") + line.arg(QRegularExpression::escape(server.url({}))) + "$");
+    const QRegularExpression expected(QStringLiteral("^") +
+                                      line.arg(QRegularExpression::escape(server.url({}))) + "$");
     QTest::ignoreMessage(QtWarningMsg, expected);
     QTest::failOnWarning(QRegularExpression(QStringLiteral("secret|GET ")));
     QVERIFY(!Http::fetch(server.url(path)).ok);

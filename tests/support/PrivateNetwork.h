@@ -33,9 +33,10 @@ inline int run(const char* function, const QString& setup, QString* log) {
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     const QString script = QStringLiteral("set -e; ip link set lo up; %1\nexec \"$0\" \"$1\"").arg(setup);
-    child.start(QStringLiteral("unshare"),
-                {QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
-                 script, QCoreApplication::applicationFilePath(), QString::fromLatin1(function)});
+    child.start(
+        QStringLiteral("unshare"),
+        {QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+         script, QCoreApplication::applicationFilePath(), QString::fromLatin1(function)});
     if (!child.waitForFinished(120000)) child.kill();
     child.waitForFinished();
     *log = QString::fromLocal8Bit(child.readAll());
@@ -44,22 +45,23 @@ inline int run(const char* function, const QString& setup, QString* log) {
 
 }  // namespace PrivateNetwork
 
-#define VANTRELO_IN_PRIVATE_NETWORK(setup)                                                        \
-    if (!PrivateNetwork::inside()) {                                                              \
-        if (!PrivateNetwork::possible()) QSKIP("a private network namespace needs root");         \
-        QString childLog;                                                                         \
+#define VANTRELO_IN_PRIVATE_NETWORK(setup)                                                         \
+    if (!PrivateNetwork::inside()) {                                                               \
+        if (!PrivateNetwork::possible()) QSKIP("a private network namespace needs root");          \
+        QString childLog;                                                                          \
         const int childCode = PrivateNetwork::run(QTest::currentTestFunction(), setup, &childLog); \
-        QVERIFY2(childCode == 0, qPrintable(childLog));                                           \
-        return;                                                                                   \
+        QVERIFY2(childCode == 0, qPrintable(childLog));                                            \
+        return;                                                                                    \
     }
 
 // A name server on 127.0.0.1 that takes every question and never answers (the test binds
 // the port), and a second address of this machine that is not loopback.
 namespace PrivateNetwork {
 inline QString nameServerOnLoopback() {
-    return QStringLiteral("conf=$(mktemp); printf 'nameserver 127.0.0.1\\noptions timeout:5 attempts:2\\n' >\"$conf\"; "
-                          "mount --bind \"$conf\" /etc/resolv.conf; printf 'hosts: files dns\\n' >\"$conf.ns\"; "
-                          "mount --bind \"$conf.ns\" /etc/nsswitch.conf");
+    return QStringLiteral(
+        "conf=$(mktemp); printf 'nameserver 127.0.0.1\\noptions timeout:5 attempts:2\\n' >\"$conf\"; "
+        "mount --bind \"$conf\" /etc/resolv.conf; printf 'hosts: files dns\\n' >\"$conf.ns\"; "
+        "mount --bind \"$conf.ns\" /etc/nsswitch.conf");
 }
 inline QString otherAddress() {
     // On the loopback device: the namespace has no other, and no dummy devices need be built in.
@@ -71,7 +73,8 @@ constexpr char otherHost[] = "10.9.9.9";
 inline QString trustedCertificate() {
     return QStringLiteral(
         "export VANTRELO_TLS=$(mktemp -d); "
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+        "subjectAltName=IP:127.0.0.1 "
         "-keyout \"$VANTRELO_TLS/key.pem\" -out \"$VANTRELO_TLS/cert.pem\" 2>/dev/null; "
         "mount --bind \"$VANTRELO_TLS/cert.pem\" /etc/ssl/certs/ca-certificates.crt");
 }

@@ -11,7 +11,8 @@
 
 #include <algorithm>
 
-TestHttpServer::TestHttpServer(const QHostAddress& address, quint16 port, const std::optional<QSslConfiguration>& tls)
+TestHttpServer::TestHttpServer(const QHostAddress& address, quint16 port,
+                               const std::optional<QSslConfiguration>& tls)
     : m_scheme(tls ? QStringLiteral("https") : QStringLiteral("http")), m_host(address.toString()) {
     if (tls) sslSetup(*tls);
     m_port = listen(address, port);

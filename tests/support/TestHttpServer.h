@@ -50,8 +50,8 @@ public:
 
     // On 127.0.0.1, or the address and port given; port() is 0 when it could not listen there.
     // With a TLS configuration it speaks https.
-    explicit TestHttpServer(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost), quint16 port = 0,
-                            const std::optional<QSslConfiguration>& tls = std::nullopt);
+    explicit TestHttpServer(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost),
+                            quint16 port = 0, const std::optional<QSslConfiguration>& tls = std::nullopt);
 
     quint16 port() const { return m_port; }
     // The full address of a path on this server ("/a/b?c=1" → http://127.0.0.1:port/a/b?c=1).

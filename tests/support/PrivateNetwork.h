@@ -16,9 +16,14 @@ namespace PrivateNetwork {
 
 inline bool inside() { return qEnvironmentVariableIsSet("VANTRELO_PRIVATE_NETWORK"); }
 
+// Root, and a system that lets it make namespaces (a container may not).
 inline bool possible() {
 #ifdef Q_OS_LINUX
-    return geteuid() == 0;
+    static const bool possible =
+        geteuid() == 0 &&
+        QProcess::execute(QStringLiteral("unshare"),
+                          {QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("true")}) == 0;
+    return possible;
 #else
     return false;
 #endif
@@ -47,7 +52,8 @@ inline int run(const char* function, const QString& setup, QString* log) {
 
 #define VANTRELO_IN_PRIVATE_NETWORK(setup)                                                         \
     if (!PrivateNetwork::inside()) {                                                               \
-        if (!PrivateNetwork::possible()) QSKIP("a private network namespace needs root");          \
+        if (!PrivateNetwork::possible())                                                           \
+            QSKIP("a private network namespace needs root, and a system that allows one");         \
         QString childLog;                                                                          \
         const int childCode = PrivateNetwork::run(QTest::currentTestFunction(), setup, &childLog); \
         QVERIFY2(childCode == 0, qPrintable(childLog));                                            \

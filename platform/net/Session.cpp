@@ -59,15 +59,16 @@ QByteArray platformPart() {
 }
 
 #ifndef Q_OS_WIN
-// Set, libcurl reads these itself for the hop, as curl, wget and apt do: "host:port" is an
-// http proxy, an https:// proxy is spoken to over TLS, a missing port is the proxy type's
-// default, and no_proxy holds. Qt's answer from them loses the first two and the third.
-bool environmentNamesProxy(const QString& scheme) {
-    auto set = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
-    // Only the lower-case http_proxy, as curl: HTTP_PROXY may come from a request header in CGI.
-    if (scheme == QLatin1String("http") ? set("http_proxy") : set("https_proxy") || set("HTTPS_PROXY"))
-        return true;
-    return set("all_proxy") || set("ALL_PROXY");
+// Where any of them is set, libcurl reads them itself for each hop, as curl, wget and apt do:
+// "host:port" is an http proxy, an https:// proxy is spoken to over TLS, a missing port is the
+// proxy type's default, and no_proxy holds. Qt's answer from them loses the first two and the
+// third, and would take http_proxy for https addresses, which curl does not.
+bool environmentNamesProxies() {
+    // HTTP_PROXY is not among them: curl reads only the lower-case one, as in CGI the upper-case
+    // one may come from a request header.
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        if (!qEnvironmentVariableIsEmpty(name)) return true;
+    return false;
 }
 #endif
 
@@ -189,7 +190,7 @@ void prepareHop(void* handle, const QUrl& hop) {
     curl_easy_setopt(easy, CURLOPT_PROXY_SSL_OPTIONS,
                      long(CURLSSLOPT_NATIVE_CA | CURLSSLOPT_REVOKE_BEST_EFFORT));
 #else
-    if (environmentNamesProxy(hop.scheme())) {
+    if (environmentNamesProxies()) {
         curl_easy_setopt(easy, CURLOPT_PROXY, nullptr);
         curl_easy_setopt(easy, CURLOPT_NOPROXY, nullptr);
         return;

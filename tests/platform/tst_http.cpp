@@ -86,6 +86,7 @@ private slots:
     void proxiesAsCurlReadsThem_data();
     void proxiesAsCurlReadsThem();
     void httpsProxyIsNeverPassedBy();
+    void httpProxyIsNotForHttps();
     void deadIdleConnectionCostsNoFailure_data();
     void deadIdleConnectionCostsNoFailure();
     void failureLoggedOnce_data();
@@ -536,6 +537,18 @@ void HttpTest::httpsProxyIsNeverPassedBy() {
     QVERIFY(!proxy.received.isEmpty());
     QCOMPARE(proxy.received.at(0), char(0x16));  // a TLS handshake
     QVERIFY(server.requests().isEmpty());
+}
+
+// As curl reads them: http_proxy names the proxy of http addresses only.
+void HttpTest::httpProxyIsNotForHttps() {
+    SilentTcpServer proxy, secure;
+    ProxyEnvironment environment;
+    environment.set("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()));
+    Http::setTimeoutMs(500);
+    QVERIFY(!Http::fetch(QStringLiteral("https://127.0.0.1:%1/item.htm").arg(secure.port())).ok);
+    QVERIFY(!secure.received.isEmpty());
+    QCOMPARE(secure.received.at(0), char(0x16));  // the TLS handshake, straight to the host
+    QCOMPARE(proxy.connections, 0);
 }
 
 void HttpTest::deadIdleConnectionCostsNoFailure_data() {

@@ -197,7 +197,7 @@ bool CurlTransfer::ask(const QUrl& hop, bool fresh) {
         // The first address is the caller's to refuse quietly (only tests' loopback guard
         // refuses one the address rule took); a redirect is the server's doing.
         if (m_hops > 0)
-            Session::logFailure(QStringLiteral("GET %1 refused: %2").arg(Session::forLog(hop), refusal));
+            Session::logFailure("GET " + Session::forLog(hop) + " refused: " + refusal.toUtf8());
         return false;
     }
     m_afterHttps = m_afterHttps || hop.scheme() == QLatin1String("https");
@@ -275,9 +275,8 @@ void CurlTransfer::done(int result) {
 void CurlTransfer::fail(const char* why) {
     long status = 0;
     if (m_easy) curl_easy_getinfo(static_cast<CURL*>(m_easy), CURLINFO_RESPONSE_CODE, &status);
-    Session::logFailure(QStringLiteral("GET %1 failed: %2 (HTTP status %3)")
-                            .arg(Session::forLog(m_hop), QString::fromUtf8(why))
-                            .arg(status));
+    Session::logFailure("GET " + Session::forLog(m_hop) + " failed: " + why + " (HTTP status " +
+                        QByteArray::number(qint64(status)) + ')');
     finish(false);
 }
 

@@ -27,10 +27,10 @@ namespace {
 bool loopbackOnly = false;
 
 struct FailureLines {
-    QStringList lines;
+    QList<QByteArray> lines;
     std::unique_ptr<QTimer> timer;
     void write() {
-        for (const QString& line : std::exchange(lines, {})) qCWarning(lcNet).noquote() << line;
+        for (const QByteArray& line : std::exchange(lines, {})) qCWarning(lcNet, "%s", line.constData());
     }
     ~FailureLines() { write(); }
 };
@@ -212,11 +212,11 @@ void prepareHop(void* handle, const QUrl& hop) {
 #endif
 }
 
-QString forLog(const QUrl& url) { return url.adjusted(QUrl::RemoveUserInfo).toString(); }
+QByteArray forLog(const QUrl& url) { return url.toEncoded(QUrl::RemoveUserInfo); }
 
-void logFailure(const QString& line) {
+void logFailure(QByteArray line) {
     FailureLines& pending = failureLines;
-    pending.lines << line;
+    pending.lines << std::move(line);
     if (!pending.timer) {
         pending.timer = std::make_unique<QTimer>();
         pending.timer->setSingleShot(true);

@@ -42,11 +42,11 @@ std::optional<QUrl> redirectTarget(const QUrl& from, const QByteArray& location)
 void prepareHop(void* easy, const QUrl& hop);
 
 // The address as a failure line shows it: without user name or password.
-QString forLog(const QUrl& url);
+QByteArray forLog(const QUrl& url);
 
 // One line of a failed transfer, under lcNet. The lines of a thread are written together, a
 // quarter of a second after the first (and at the end): one write a failure, to a pipe, costs
 // the thread more than the failed read itself.
-void logFailure(const QString& line);
+void logFailure(QByteArray line);
 
 }  // namespace Session

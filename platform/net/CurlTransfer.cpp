@@ -196,8 +196,7 @@ bool CurlTransfer::ask(const QUrl& hop, bool fresh) {
     if (const QString refusal = Session::refusal(hop, m_afterHttps); !refusal.isEmpty()) {
         // The first address is the caller's to refuse quietly (only tests' loopback guard
         // refuses one the address rule took); a redirect is the server's doing.
-        if (m_hops > 0)
-            Session::logFailure("GET " + Session::forLog(hop) + " refused: " + refusal.toUtf8());
+        if (m_hops > 0) Session::logFailure("GET " + Session::forLog(hop) + " refused: " + refusal.toUtf8());
         return false;
     }
     m_afterHttps = m_afterHttps || hop.scheme() == QLatin1String("https");

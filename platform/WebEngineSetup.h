@@ -5,4 +5,5 @@
 // would load the GL driver at start-up for every run, and the browser renders without them.
 // Web views draw through the Qt Quick software renderer (unless QT_QUICK_BACKEND says
 // otherwise): without a GPU the GL path runs on a software GL anyway, and costs more memory.
+// Once the first web view is made, their profile sends the network session's User-Agent.
 void prepareWebEngine();

@@ -12,6 +12,7 @@ packages=(
   node-dompurify
   gcc-mingw-w64-x86-64 curl
   fonts-noto-cjk qt6-translations-l10n xvfb xauth xdotool x11-utils time
+  iproute2 openssl
 )
 
 missing=()

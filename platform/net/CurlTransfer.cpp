@@ -3,23 +3,29 @@
 #include <curl/curl.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
-#include <QNetworkProxy>
-#include <QNetworkProxyFactory>
 #include <QPointer>
+#include <QSet>
 #include <QSocketNotifier>
 #include <memory>
-#include <mutex>
+#include <optional>
+
+#include "platform/net/Session.h"
 
 // The transfers of one thread share one libcurl multi handle (and so its connections),
 // woken by socket notifiers and a timer of that thread's event loop.
 class CurlMulti : public QObject {
 public:
     static CurlMulti& current() {
-        thread_local std::unique_ptr<CurlMulti> multi(new CurlMulti);
-        return *multi;
+        if (!s_current) s_current.reset(new CurlMulti);
+        return *s_current;
+    }
+
+    static void end() {
+        if (!s_current) return;
+        for (CurlTransfer* t : QSet<CurlTransfer*>(s_current->m_transfers)) t->cancel();
+        s_current.reset();
     }
 
     ~CurlMulti() override {
@@ -28,11 +34,14 @@ public:
     }
 
     bool add(CurlTransfer* transfer) {
-        return curl_multi_add_handle(m_multi, static_cast<CURL*>(transfer->m_easy)) == CURLM_OK;
+        if (curl_multi_add_handle(m_multi, static_cast<CURL*>(transfer->m_easy)) != CURLM_OK) return false;
+        m_transfers.insert(transfer);
+        return true;
     }
 
     void remove(CurlTransfer* transfer) {
         curl_multi_remove_handle(m_multi, static_cast<CURL*>(transfer->m_easy));
+        m_transfers.remove(transfer);
         for (Watch* w : std::as_const(m_watches))
             if (w->owner == transfer) w->owner = nullptr;
     }
@@ -47,8 +56,6 @@ private:
     };
 
     CurlMulti() {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         m_multi = curl_multi_init();
         curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlMulti::onSocketChange);
         curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
@@ -135,113 +142,87 @@ private:
             char* owner = nullptr;
             curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
             auto* transfer = reinterpret_cast<CurlTransfer*>(owner);
-            // Whether the page's own (2xx) head came is the transfer's to tell.
-            transfer->finish(msg->data.result == CURLE_OK);  // may end or start other transfers: read the next message anew
+            // Whether the page's own (2xx) head came, or a redirect, is the transfer's to tell.
+            transfer->done(msg->data.result);  // may end or start other transfers: read the next message anew
         }
     }
 
+    static thread_local std::unique_ptr<CurlMulti> s_current;
     CURLM* m_multi = nullptr;
+    QSet<CurlTransfer*> m_transfers;
     QTimer m_timer;
     QHash<curl_socket_t, Watch*> m_watches;
     QList<QPointer<CurlTransfer>> m_dirty;
 };
 
-namespace {
-// The proxy the system names for this address (on Windows its own settings), else none.
-// Asking costs about as much as reading a small picture from a near server, so the answer for
-// a host is kept for a few seconds: a save run asks once, not once a picture.
-QNetworkProxy systemProxyFor(const QUrl& url) {
-    struct Answer {
-        QString origin;
-        QNetworkProxy proxy;
-        QDeadlineTimer fresh;
-    };
-    thread_local Answer last;
-    const QString origin = url.scheme() + QLatin1Char(' ') + url.host() + QLatin1Char(' ') +
-                           QString::number(url.port(-1));
-    if (last.origin != origin || last.fresh.hasExpired()) {
-        last.proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)).value(0);
-        last.origin = origin;
-        last.fresh.setRemainingTime(5000);
-    }
-    return last.proxy;
-}
-
-QByteArray proxyFor(const QUrl& url, QByteArray* user, QByteArray* password) {
-    const QNetworkProxy proxy = systemProxyFor(url);
-    QUrl address;
-    switch (proxy.type()) {
-        case QNetworkProxy::HttpProxy:
-        case QNetworkProxy::HttpCachingProxy:
-            address.setScheme(QStringLiteral("http"));
-            break;
-        case QNetworkProxy::Socks5Proxy:
-            address.setScheme(QStringLiteral("socks5h"));  // names resolved by the proxy
-            break;
-        default:
-            return {};  // "" tells libcurl to use none, whatever its environment says
-    }
-    address.setHost(proxy.hostName());
-    address.setPort(proxy.port());
-    *user = proxy.user().toUtf8();
-    *password = proxy.password().toUtf8();
-    return address.toEncoded();
-}
-}  // namespace
+thread_local std::unique_ptr<CurlMulti> CurlMulti::s_current;
 
 CurlTransfer::CurlTransfer() {
+    static_assert(sizeof(m_error) >= CURL_ERROR_SIZE);
     m_silence.setSingleShot(true);
-    connect(&m_silence, &QTimer::timeout, this, [this] { finish(false); });
+    connect(&m_silence, &QTimer::timeout, this, [this] { fail("no byte within the silence time-out"); });
 }
 
 CurlTransfer::~CurlTransfer() { cancel(); }
 
 bool CurlTransfer::begin(const Options& options) {
+    m_options = options;
+    m_deadline = QDeadlineTimer(options.deadlineMs);
+    m_hops = 0;
+    m_afterHttps = false;
+    m_head = m_refused = false;
+    m_location.clear();
     CURL* easy = curl_easy_init();
     if (!easy) return false;
     m_easy = easy;
-    const QByteArray url = options.url.toEncoded();
-    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    // As a browser: a redirect may go from http to https, never back.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                     options.url.scheme() == QLatin1String("https") ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_error);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every encoding libcurl decodes
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(options.deadlineMs));
-#ifdef Q_OS_WIN
-    curl_easy_setopt(easy, CURLOPT_SSL_OPTIONS, long(CURLSSLOPT_NATIVE_CA));
-#endif
-    QByteArray proxyUser, proxyPassword;
-    const QByteArray proxy = proxyFor(options.url, &proxyUser, &proxyPassword);
-    curl_easy_setopt(easy, CURLOPT_PROXY, proxy.constData());
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "");  // the system's exceptions are in its answer
-    if (!proxyUser.isEmpty()) {
-        curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, proxyUser.constData());
-        curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
-    }
-    if (!options.userName.isEmpty() && !options.password.isEmpty()) {
-        const QByteArray name = options.userName.toUtf8(), password = options.password.toUtf8();
-        curl_easy_setopt(easy, CURLOPT_USERNAME, name.constData());
-        curl_easy_setopt(easy, CURLOPT_PASSWORD, password.constData());
-        // Only when the server asks.
-        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC | CURLAUTH_DIGEST));
-    }
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeaderLine);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-
     m_silence.setInterval(options.silenceMs);
-    if (!CurlMulti::current().add(this)) {
-        curl_easy_cleanup(easy);
-        m_easy = nullptr;
+    if (ask(options.url, false)) return true;
+    curl_easy_cleanup(easy);
+    m_easy = nullptr;
+    return false;
+}
+
+// Asks for one hop on the transfer's handle, once the session's policy allowed it.
+bool CurlTransfer::ask(const QUrl& hop, bool fresh) {
+    m_hop = hop;
+    if (const QString refusal = Session::refusal(hop, m_afterHttps); !refusal.isEmpty()) {
+        // The first address is the caller's to refuse quietly (only tests' loopback guard
+        // refuses one the address rule took); a redirect is the server's doing.
+        if (m_hops > 0) Session::logFailure("GET " + Session::forLog(hop) + " refused: " + refusal.toUtf8());
         return false;
     }
+    m_afterHttps = m_afterHttps || hop.scheme() == QLatin1String("https");
+    m_fresh = fresh;
+    m_head = false;
+    m_location.clear();
+    m_error[0] = 0;
+    CURL* easy = static_cast<CURL*>(m_easy);
+    Session::prepareHop(easy, hop);
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, long(fresh));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(1, m_deadline.remainingTime())));
+    const QUrl& first = m_options.url;
+    const bool sameOrigin =
+        hop.scheme() == first.scheme() && hop.host() == first.host() && hop.port(-1) == first.port(-1);
+    if (sameOrigin && !m_options.userName.isEmpty() && !m_options.password.isEmpty()) {
+        const QByteArray name = m_options.userName.toUtf8(), password = m_options.password.toUtf8();
+        curl_easy_setopt(easy, CURLOPT_USERNAME, name.constData());
+        curl_easy_setopt(easy, CURLOPT_PASSWORD, password.constData());
+        // Only when the server asks.
+        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC | CURLAUTH_DIGEST));
+    } else {
+        curl_easy_setopt(easy, CURLOPT_USERNAME, nullptr);
+        curl_easy_setopt(easy, CURLOPT_PASSWORD, nullptr);
+        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+    }
+    if (!CurlMulti::current().add(this)) return false;
     m_silence.start();
     return true;
 }
@@ -252,6 +233,50 @@ void CurlTransfer::cancel() {
     CurlMulti::current().remove(this);
     curl_easy_cleanup(static_cast<CURL*>(m_easy));
     m_easy = nullptr;
+}
+
+void CurlTransfer::endAll() { CurlMulti::end(); }
+
+void CurlTransfer::done(int result) {
+    CURL* easy = static_cast<CURL*>(m_easy);
+    CurlMulti::current().remove(this);
+    if (!m_location.isEmpty()) {
+        const std::optional<QUrl> next = Session::redirectTarget(m_hop, m_location);
+        if (!next) return fail("a redirect to an address the address rule refuses");
+        if (++m_hops > 50) return fail("more than 50 redirects");
+        if (!ask(*next, false)) return finish(false);  // told by ask()
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (result != CURLE_OK && !m_head && !m_refused && !m_fresh) {
+        // A kept-alive connection the server had given up while it lay idle: it answers 408 or
+        // with stray bytes. Browsers ask once more on a fresh connection; so do we.
+        long connects = -1;
+        curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connects);
+        const bool dead = status == 408 || result == CURLE_GOT_NOTHING || result == CURLE_RECV_ERROR ||
+                          result == CURLE_SEND_ERROR || result == CURLE_WEIRD_SERVER_REPLY ||
+                          result == CURLE_UNSUPPORTED_PROTOCOL;
+        if (connects == 0 && dead) {
+            if (!ask(m_hop, true)) finish(false);
+            return;
+        }
+    }
+    if (result == CURLE_OK && m_head && !m_refused) return finish(true);
+    if (m_refused)
+        fail("the answer was more than its cap, or could not be kept");
+    else if (result == CURLE_OK && !m_head)
+        fail("no answer with a body");  // a redirect without a Location, or an interim answer only
+    else
+        fail(m_error[0] ? m_error : curl_easy_strerror(CURLcode(result)));
+}
+
+void CurlTransfer::fail(const char* why) {
+    long status = 0;
+    if (m_easy) curl_easy_getinfo(static_cast<CURL*>(m_easy), CURLINFO_RESPONSE_CODE, &status);
+    Session::logFailure("GET " + Session::forLog(m_hop) + " failed: " + why + " (HTTP status " +
+                        QByteArray::number(qint64(status)) + ')');
+    finish(false);
 }
 
 void CurlTransfer::finish(bool ok) {
@@ -281,7 +306,15 @@ size_t CurlTransfer::onHeaderLine(char* data, size_t size, size_t count, void* s
     CURL* easy = static_cast<CURL*>(t->m_easy);
     Head head;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &head.status);
-    if (head.status < 200 || head.status >= 300) return length;  // a redirect or an interim answer
+    if (head.status >= 300 && head.status < 400 && head.status != 304 && head.status != 305) {
+        curl_header* location = nullptr;
+        if (curl_easy_header(easy, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK &&
+            *location->value) {
+            t->m_location = location->value;
+            return 0;  // the next hop is the transfer's to check; this answer's body is not read
+        }
+    }
+    if (head.status < 200 || head.status >= 300) return length;  // an interim answer
     curl_off_t announced = -1;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     head.announcedLength = announced;

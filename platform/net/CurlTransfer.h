@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -8,7 +9,10 @@
 
 // One GET through libcurl, driven by the event loop of the thread that made it: it has no
 // thread of its own, and ending it closes its connection at once, so a server that never
-// stops sending costs nothing once its transfer is over. libcurl bounds the header lines,
+// stops sending costs nothing once its transfer is over. Redirects are followed one hop at a
+// time under the session's policy (Session), each hop checked before it is asked for. A
+// request that a dead kept-alive connection spoilt is made once more on a fresh one. Each
+// failure is logged once under the network's category. libcurl bounds the header lines,
 // rejects a broken chunk or a short body, and decodes the content encodings it knows (an
 // encoding it does not know fails the transfer).
 class CurlTransfer : public QObject {
@@ -18,8 +22,8 @@ public:
     struct Options {
         QUrl url;                    // an http or https address (WebAddress::parse)
         int silenceMs = 20000;       // no byte for this long, headers included, fails it
-        int deadlineMs = 30000;      // the whole transfer
-        QString userName, password;  // sent only when both are set, and only to that host
+        int deadlineMs = 30000;      // the whole transfer, every hop
+        QString userName, password;  // sent only when both are set, and only to that origin
     };
 
     // The final answer's head, once its header lines are in.
@@ -35,10 +39,12 @@ public:
     bool isRunning() const { return m_easy != nullptr; }
     // Ends the transfer without a word; ended() is not called.
     void cancel();
+    // Ends every transfer of this thread without a word and lets libcurl's shared state go.
+    static void endAll();
 
 protected:
     CurlTransfer();
-    // Starts; false (and nothing running) when libcurl refused the transfer.
+    // Starts; false (and nothing running) when the session or libcurl refused the transfer.
     bool begin(const Options& options);
 
     // These two run inside libcurl: they may not end or start transfers, nor call anything that
@@ -57,12 +63,23 @@ private:
     static size_t onHeaderLine(char* data, size_t size, size_t count, void* self);
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     void noteActivity();
+    void done(int result);
+    bool ask(const QUrl& hop, bool fresh);
+    void fail(const char* why);
     void finish(bool ok);
     void markDirty();
 
     void* m_easy = nullptr;  // CURL*
     QTimer m_silence;
+    Options m_options;
+    QDeadlineTimer m_deadline;
+    QUrl m_hop;                 // the address being asked for
+    int m_hops = 0;             // redirects followed
+    bool m_afterHttps = false;  // a hop was https
+    bool m_fresh = false;       // this hop was asked for once more, on a fresh connection
+    QByteArray m_location;      // the answer being read redirects there
     bool m_head = false;     // the answer being read is the page, and its head was taken
     bool m_refused = false;  // a hook said no: the transfer fails, whatever libcurl says
     bool m_dirty = false;
+    char m_error[256] = {};  // libcurl's words for a failure (CURL_ERROR_SIZE)
 };

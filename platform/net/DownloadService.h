@@ -16,7 +16,8 @@ class QTemporaryFile;
 // when the transfer ended whole (as many bytes as announced, every chunk and the encoding
 // sound) and every byte reached the disk, so a failed, empty, short, broken or unwritable
 // transfer leaves no file behind and an older file of that name untouched. A picture sent
-// compressed is saved decoded. An address WebAddress::parse does not take fails.
+// compressed is saved decoded. An address WebAddress::parse does not take, or one the
+// session's policy refuses (on any redirect hop), fails.
 class DownloadTransfer : public CurlTransfer {
     Q_OBJECT
 

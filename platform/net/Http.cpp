@@ -1,7 +1,6 @@
 #include "platform/net/Http.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
@@ -9,13 +8,13 @@
 #include <optional>
 
 #include "platform/net/CurlTransfer.h"
+#include "platform/net/Session.h"
 #include "platform/net/WebAddress.h"
 
 namespace Http {
 namespace {
 int timeout = 20000;
 int deadline = 30000;
-bool loopbackOnly = false;
 
 QByteArray charsetOf(const QByteArray& contentType) {
     static const QRegularExpression re(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_\\-]+)"),
@@ -71,8 +70,6 @@ Result fetch(const QString& address) {
     // Addresses come from pages and users: only web addresses are fetched, never local files.
     const std::optional<QUrl> url = WebAddress::parse(address);
     if (!url) return {};
-    if (loopbackOnly && url->host() != QLatin1String("localhost") && !QHostAddress(url->host()).isLoopback())
-        return {};
     PageTransfer transfer;
     QEventLoop loop;
     transfer.onEnd = [&loop] { loop.quit(); };
@@ -100,7 +97,7 @@ QByteArray get(const QString& url) { return fetch(url).body; }
 
 QString getText(const QString& url) { return fetch(url).text(); }
 
-void setLoopbackOnly(bool only) { loopbackOnly = only; }
+void setLoopbackOnly(bool only) { Session::setLoopbackOnly(only); }
 
 int timeoutMs() { return timeout; }
 void setTimeoutMs(int ms) { timeout = ms; }

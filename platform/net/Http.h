@@ -31,7 +31,8 @@ Result fetch(const QString& url);
 // Bytes to text as above; contentType may be empty.
 QString decodePage(const QByteArray& body, const QByteArray& contentType = {});
 
-// Tests keep every fetch on this machine: other hosts then give an empty body at once.
+// Tests keep every fetch and download on this machine, on every redirect hop: other hosts
+// then fail at once.
 void setLoopbackOnly(bool loopbackOnly);
 
 // The silence time-out, so a dead host cannot hang a window.

@@ -27,8 +27,10 @@ std::optional<QUrl> parse(const QString& text) {
     while (hostEnd < address.size() && !QStringView(u"/?#").contains(address.at(hostEnd))) ++hostEnd;
     const QStringView authority = QStringView(address).mid(hostStart, hostEnd - hostStart);
     if (authority.contains(QLatin1Char('@'))) return std::nullopt;  // an empty user name too
-    for (const QChar c : authority)
-        if (c.isSpace()) return std::nullopt;
+    // Nor a blank or a control character in the host, written as it is or percent-encoded.
+    const QString host = QUrl::fromPercentEncoding(authority.toUtf8());
+    for (const QChar c : host)
+        if (c.isSpace() || c.category() == QChar::Other_Control) return std::nullopt;
     return url;
 }
 

@@ -11,7 +11,7 @@ namespace WebAddress {
 // The text, trimmed, as an http or https address with a host, or nothing. "//host/path", as
 // the marketplace's pages write picture and link addresses, is taken as https; a backslash
 // before the query is a slash, as browsers read it. An address with a user name or password,
-// or with a blank in its host, is refused.
+// or with a blank or a control character in its host (as it is or percent-encoded), is refused.
 std::optional<QUrl> parse(const QString& text);
 
 }  // namespace WebAddress

@@ -2,11 +2,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
 
+#include "PrivateNetwork.h"
 #include "ProcessLoad.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
 #include "platform/net/DownloadService.h"
+#include "platform/net/Http.h"
+#include "platform/net/Session.h"
 
 namespace {
 // What one transfer told, up to its end.
@@ -62,6 +66,9 @@ private slots:
     void badPictureLeavesTheEarlierOne();
     void pictureIsSavedAsItIs_data();
     void pictureIsSavedAsItIs();
+    void redirectsCheckedHopByHop();
+    void endingDuringALookUpReturnsAtOnce();
+    void loopbackGuardOnEveryHop();
 
 private:
     TestHttpServer server;
@@ -209,6 +216,77 @@ void DownloadTest::pictureIsSavedAsItIs() {
     QCOMPARE(outcome.events.last(), int(DownloadTransfer::Finished));
     QCOMPARE(outcome.finishedBytes, qint64(picture.size()));
     QVERIFY(fileBytes(file) == picture);
+}
+
+// A picture is asked for as a page is: as the web views' browser, each hop under the rule.
+void DownloadTest::redirectsCheckedHopByHop() {
+    TestHttpServer::Reply moved;
+    moved.redirectTo = server.url("/b.jpg");
+    server.serve("/a.jpg", moved);
+    moved.redirectTo = QStringLiteral("http://u:p@127.0.0.1:%1/b.jpg").arg(server.port());
+    server.serve("/to-credentials.jpg", moved);
+    server.serve("/b.jpg", "b picture", "image/jpeg");
+    QTemporaryDir folder;
+    Outcome moves, refused;
+    const auto transfer = start(server.url("/a.jpg"), folder.filePath("a.jpg"), moves);
+    const auto other = start(server.url("/to-credentials.jpg"), folder.filePath("c.jpg"), refused);
+    QTRY_VERIFY_WITH_TIMEOUT(moves.ended() && refused.ended(), 5000);
+    QCOMPARE(moves.events.last(), int(DownloadTransfer::Finished));
+    QCOMPARE(fileBytes(folder.filePath("a.jpg")), QByteArray("b picture"));
+    QCOMPARE(refused.events, QList<int>{DownloadTransfer::Failed});
+    QVERIFY(!QFile::exists(folder.filePath("c.jpg")));
+    QVERIFY(!server.anyRequestHas("Authorization"));
+    QCOMPARE(server.requests().count("/b.jpg"), 1);
+    for (qsizetype i = 0; i < server.requests().size(); ++i) {
+        QCOMPARE(server.requestHeader(i, "User-Agent"), Session::userAgent());
+        QCOMPARE(server.requestHeader(i, "Accept-Language"), QByteArray("zh-CN,zh;q=0.9"));
+    }
+}
+
+// A name server that never answers: a picture's silence time-out, and deleting a transfer, end
+// it at once although its host is still being looked up.
+void DownloadTest::endingDuringALookUpReturnsAtOnce() {
+    VANTRELO_IN_PRIVATE_NETWORK(PrivateNetwork::nameServerOnLoopback())
+    QUdpSocket nameServer;
+    QVERIFY(nameServer.bind(QHostAddress(QHostAddress::LocalHost), 53));
+    QTemporaryDir folder;
+    Outcome silent, deleted;
+    QElapsedTimer clock;
+    clock.start();
+    auto transfer =
+        start(QStringLiteral("http://img.example.com/a.jpg"), folder.filePath("a.jpg"), silent, 300);
+    QTRY_VERIFY_WITH_TIMEOUT(silent.ended(), 5000);
+    QCOMPARE(silent.events, QList<int>{DownloadTransfer::Failed});
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    transfer = start(QStringLiteral("http://img.example.com/b.jpg"), folder.filePath("b.jpg"), deleted);
+    QTest::qWait(200);
+    clock.restart();
+    transfer.reset();
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(deleted.events.isEmpty());
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// Tests keep to this machine on every hop; another address of it, not loopback, is another host.
+void DownloadTest::loopbackGuardOnEveryHop() {
+    VANTRELO_IN_PRIVATE_NETWORK(PrivateNetwork::otherAddress())
+    TestHttpServer far{QHostAddress(QString::fromLatin1(PrivateNetwork::otherHost))};
+    QVERIFY(far.port() != 0);
+    far.serve("/a.jpg", "far picture", "image/jpeg");
+    TestHttpServer::Reply moved;
+    moved.redirectTo = far.url("/a.jpg");
+    server.serve("/a.jpg", moved);
+    QTemporaryDir folder;
+    Http::setLoopbackOnly(true);
+    Outcome straight, redirected;
+    const auto first = start(far.url("/a.jpg"), folder.filePath("straight.jpg"), straight);
+    const auto second = start(server.url("/a.jpg"), folder.filePath("redirected.jpg"), redirected);
+    QTRY_VERIFY_WITH_TIMEOUT(straight.ended() && redirected.ended(), 5000);
+    Http::setLoopbackOnly(false);
+    QCOMPARE(straight.events, QList<int>{DownloadTransfer::Failed});
+    QCOMPARE(redirected.events, QList<int>{DownloadTransfer::Failed});
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(far.requests().isEmpty());
 }
 
 VANTRELO_TEST_MAIN(DownloadTest)

@@ -1,12 +1,48 @@
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTcpServer>
 #include <QTest>
+#include <QUdpSocket>
 #include <QUrl>
 
+#include "PrivateNetwork.h"
 #include "ProcessLoad.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
 #include "platform/net/Http.h"
+#include "platform/net/Session.h"
+
+namespace {
+// The proxy variables as a test set them, and as they were once it is over.
+class ProxyEnvironment {
+public:
+    ProxyEnvironment() {
+        for (const char* name : names) m_saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        for (const char* name : names) qunsetenv(name);
+    }
+    ~ProxyEnvironment() {
+        for (const auto& [name, value, set] : m_saved)
+            if (set)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+    }
+    void set(const char* name, const QString& value) { qputenv(name, value.toLatin1()); }
+
+private:
+    static constexpr const char* names[] = {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                                            "ALL_PROXY",  "no_proxy",    "NO_PROXY"};
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    QList<Saved> m_saved;
+};
+}  // namespace
 
 class HttpTest : public QObject {
     Q_OBJECT
@@ -44,6 +80,20 @@ private slots:
     void systemProxyIsUsed();
     void addressesAsBrowsersReadThem_data();
     void addressesAsBrowsersReadThem();
+    void requestsSayWhoAsks();
+    void redirectsCheckedHopByHop_data();
+    void redirectsCheckedHopByHop();
+    void proxiesAsCurlReadsThem_data();
+    void proxiesAsCurlReadsThem();
+    void httpsProxyIsNeverPassedBy();
+    void httpProxyIsNotForHttps();
+    void deadIdleConnectionCostsNoFailure_data();
+    void deadIdleConnectionCostsNoFailure();
+    void failureLoggedOnce_data();
+    void failureLoggedOnce();
+    void endingDuringALookUpReturnsAtOnce();
+    void loopbackGuardOnEveryHop();
+    void neverHttpOnceAHopWasHttps();
 
 private:
     TestHttpServer server;
@@ -346,13 +396,16 @@ void HttpTest::systemProxyIsUsed() {
     TestHttpServer proxy;
     proxy.serve("/item.htm", "<p>through the proxy</p>");
     server.serve("/item.htm", "<p>straight</p>");
-    qputenv("http_proxy", proxy.url(QString()).toLatin1());
-    // A host no fetch before asked for: the system's answer for a host is kept a while.
-    const QByteArray body = Http::get(QStringLiteral("http://localhost:%1/item.htm").arg(server.port()));
-    qunsetenv("http_proxy");
-    QCOMPARE(body, QByteArray("<p>through the proxy</p>"));
+    const QString address = QStringLiteral("http://localhost:%1/item.htm").arg(server.port());
+    {
+        ProxyEnvironment environment;
+        environment.set("http_proxy", proxy.url(QString()));
+        QCOMPARE(Http::get(address), QByteArray("<p>through the proxy</p>"));
+    }
     QCOMPARE(proxy.requests(), QStringList{"/item.htm"});
     QVERIFY(server.requests().isEmpty());
+    // Once the variable is gone, nothing of it is kept.
+    QCOMPARE(Http::get(address), QByteArray("<p>straight</p>"));
 }
 
 void HttpTest::addressesAsBrowsersReadThem_data() {
@@ -364,6 +417,13 @@ void HttpTest::addressesAsBrowsersReadThem_data() {
     QTest::newRow("user name and password") << "http://seller:secret@127.0.0.1:%1/item.htm" << "";
     QTest::newRow("user name") << "http://seller@127.0.0.1:%1/item.htm" << "";
     QTest::newRow("blank in a dotted address") << "http://127.0.0. 1:%1/item.htm" << "";
+    QTest::newRow("percent-encoded blank in the host") << "http://127.0.0.%201:%1/item.htm"
+                                                       << "";
+    QTest::newRow("percent-encoded tab in the host") << "http://127.0.0.%091:%1/item.htm"
+                                                     << "";
+    QTest::newRow("control character in the host") << "http://127.0.0.\x7f"
+                                                      "1:%1/item.htm"
+                                                   << "";
 }
 
 void HttpTest::addressesAsBrowsersReadThem() {
@@ -373,6 +433,239 @@ void HttpTest::addressesAsBrowsersReadThem() {
     server.serve("/@evil.invalid/item.htm", "<p>item</p>");
     QCOMPARE(Http::fetch(address.arg(server.port())).ok, !requested.isEmpty());
     QCOMPARE(server.requests(), requested.isEmpty() ? QStringList() : QStringList{requested});
+}
+
+// The marketplace sees the browser the web views are, on the first address and on every hop.
+void HttpTest::requestsSayWhoAsks() {
+    TestHttpServer::Reply moved;
+    moved.redirectTo = server.url("/item.htm");
+    server.serve("/start", moved);
+    server.serve("/item.htm", "<p>item</p>");
+    QVERIFY(Http::fetch(server.url("/start")).ok);
+    QCOMPARE(server.requests(), (QStringList{"/start", "/item.htm"}));
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray agent = server.requestHeader(i, "User-Agent");
+        QVERIFY2(agent.startsWith("Mozilla/5.0 (") && agent.contains(" Chrome/"), agent.constData());
+        QCOMPARE(agent, Session::userAgent());
+        QCOMPARE(server.requestHeader(i, "Accept-Language"), QByteArray("zh-CN,zh;q=0.9"));
+    }
+}
+
+void HttpTest::redirectsCheckedHopByHop_data() {
+    QTest::addColumn<QString>("location");       // %1: this server's port
+    QTest::addColumn<QStringList>("requested");  // the last one read: the fetch succeeded
+    const QStringList refused{"/start"};
+    QTest::newRow("user name and password") << "http://u:p@127.0.0.1:%1/item.htm" << refused;
+    QTest::newRow("user name") << "http://u@127.0.0.1:%1/item.htm" << refused;
+    QTest::newRow("backslash before the path")
+        << "http://127.0.0.1:%1\\@evil.invalid/item.htm" << QStringList{"/start", "/@evil.invalid/item.htm"};
+    QTest::newRow("backslashes for the slashes of a host")
+        << "\\\\127.0.0.1:%1\\item.htm" << QStringList{"/start", "/item.htm"};
+    QTest::newRow("blank in the host") << "http://127.0.0. 1:%1/item.htm" << refused;
+    QTest::newRow("percent-encoded blank in the host") << "http://127.0.0.%201:%1/item.htm" << refused;
+    QTest::newRow("relative") << "item.htm?x=1" << QStringList{"/start", "/item.htm?x=1"};
+}
+
+void HttpTest::redirectsCheckedHopByHop() {
+    QFETCH(QString, location);
+    QFETCH(QStringList, requested);
+    TestHttpServer::Reply moved;
+    moved.redirectTo = location.contains(QLatin1String("%1")) ? location.arg(server.port()) : location;
+    server.serve("/start", moved);
+    server.serve("/item.htm", "<p>item</p>");
+    server.serve("/@evil.invalid/item.htm", "<p>item</p>");
+    QCOMPARE(Http::fetch(server.url("/start")).ok, requested.size() > 1);
+    QCOMPARE(server.requests(), requested);
+    QVERIFY(!server.anyRequestHas("Authorization"));
+}
+
+void HttpTest::proxiesAsCurlReadsThem_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");  // %1: the proxy's port
+    QTest::addColumn<QString>("noProxy");
+    QTest::addColumn<QString>("path");        // asked for on this server, over 127.0.0.1
+    QTest::addColumn<QStringList>("direct");  // what this server is asked for itself
+    QTest::newRow("no scheme: an http proxy") << "http_proxy"
+                                              << "127.0.0.1:%1"
+                                              << ""
+                                              << "/item.htm" << QStringList();
+    QTest::newRow("no port: curl's default") << "http_proxy"
+                                             << "http://127.0.0.1"
+                                             << ""
+                                             << "/item.htm" << QStringList();
+    QTest::newRow("all_proxy") << "all_proxy"
+                               << "http://127.0.0.1:%1"
+                               << ""
+                               << "/item.htm" << QStringList();
+    // The first hop is not for the proxy, the second is.
+    QTest::newRow("asked for each hop") << "http_proxy"
+                                        << "http://127.0.0.1:%1"
+                                        << "127.0.0.1"
+                                        << "/start" << QStringList{"/start"};
+}
+
+void HttpTest::proxiesAsCurlReadsThem() {
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, noProxy);
+    QFETCH(QString, path);
+    QFETCH(QStringList, direct);
+    // libcurl's default port for an http proxy named without one.
+    TestHttpServer proxy(QHostAddress(QHostAddress::LocalHost), value.contains("%1") ? 0 : 1080);
+    if (proxy.port() == 0) QSKIP("port 1080 is taken");
+    proxy.serve("/item.htm", "<p>through the proxy</p>");
+    TestHttpServer::Reply moved;
+    moved.redirectTo = QStringLiteral("http://localhost:%1/item.htm").arg(server.port());
+    server.serve("/start", moved);
+    server.serve("/item.htm", "<p>straight</p>");
+    ProxyEnvironment environment;
+    environment.set(variable.toLatin1().constData(), value.contains("%1") ? value.arg(proxy.port()) : value);
+    if (!noProxy.isEmpty()) environment.set("no_proxy", noProxy);
+    QCOMPARE(Http::get(server.url(path)), QByteArray("<p>through the proxy</p>"));
+    QCOMPARE(proxy.requests(), QStringList{"/item.htm"});
+    QCOMPARE(server.requests(), direct);
+}
+
+// An https proxy is spoken to over TLS; the read never goes around it.
+void HttpTest::httpsProxyIsNeverPassedBy() {
+    SilentTcpServer proxy;
+    server.serve("/item.htm", "<p>straight</p>");
+    ProxyEnvironment environment;
+    environment.set("http_proxy", QStringLiteral("https://127.0.0.1:%1").arg(proxy.port()));
+    Http::setTimeoutMs(500);
+    QVERIFY(!Http::fetch(server.url("/item.htm")).ok);
+    QVERIFY(!proxy.received.isEmpty());
+    QCOMPARE(proxy.received.at(0), char(0x16));  // a TLS handshake
+    QVERIFY(server.requests().isEmpty());
+}
+
+// As curl reads them: http_proxy names the proxy of http addresses only.
+void HttpTest::httpProxyIsNotForHttps() {
+    SilentTcpServer proxy, secure;
+    ProxyEnvironment environment;
+    environment.set("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()));
+    Http::setTimeoutMs(500);
+    QVERIFY(!Http::fetch(QStringLiteral("https://127.0.0.1:%1/item.htm").arg(secure.port())).ok);
+    QVERIFY(!secure.received.isEmpty());
+    QCOMPARE(secure.received.at(0), char(0x16));  // the TLS handshake, straight to the host
+    QCOMPARE(proxy.connections, 0);
+}
+
+void HttpTest::deadIdleConnectionCostsNoFailure_data() {
+    QTest::addColumn<QByteArray>("onReusedLine");
+    QTest::addColumn<QByteArray>("whileIdle");
+    const QByteArray timedOut(
+        "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    const QByteArray stray("\r\n\x15\x03\x01\x00\x02\x02\x0a");
+    QTest::newRow("408 to the next request") << timedOut << QByteArray();
+    QTest::newRow("stray bytes to the next request") << stray << QByteArray();
+    QTest::newRow("stray bytes while idle") << QByteArray() << stray;
+}
+
+void HttpTest::deadIdleConnectionCostsNoFailure() {
+    QFETCH(QByteArray, onReusedLine);
+    QFETCH(QByteArray, whileIdle);
+    TestHttpServer idle;  // no connection to it lies idle from another test
+    TestHttpServer::Reply item;
+    item.body = "<p>item</p>";
+    item.onReusedLine = onReusedLine;
+    item.whileIdle = whileIdle;
+    idle.serve("/item.htm", item);
+    QVERIFY(Http::fetch(idle.url("/item.htm")).ok);
+    QTest::qWait(200);
+    QCOMPARE(Http::get(idle.url("/item.htm")), QByteArray("<p>item</p>"));
+}
+
+void HttpTest::failureLoggedOnce_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("line");  // %1: this server's address
+    QTest::newRow("status") << "/missing"
+                            << "GET %1/missing failed: .*404.* \\(HTTP status 404\\)";
+    QTest::newRow("silence") << "/hang"
+                             << "GET %1/hang failed: no byte within the silence time-out \\(HTTP status 0\\)";
+    QTest::newRow("redirect the rule refuses") << "/to-credentials"
+                                               << "GET %1/to-credentials failed: a redirect to an address "
+                                                  "the address rule refuses \\(HTTP status 302\\)";
+}
+
+// Support reads what went wrong in one line: the address without credentials, libcurl's words,
+// the status.
+void HttpTest::failureLoggedOnce() {
+    QFETCH(QString, path);
+    QFETCH(QString, line);
+    TestHttpServer::Reply hang;
+    hang.never = true;
+    server.serve("/hang", hang);
+    TestHttpServer::Reply moved;
+    moved.redirectTo = QStringLiteral("http://seller:secret@127.0.0.1:%1/item.htm").arg(server.port());
+    server.serve("/to-credentials", moved);
+    Http::setTimeoutMs(300);
+    QTest::qWait(400);  // the lines of the tests before are written
+    const QRegularExpression expected(QStringLiteral("^") +
+                                      line.arg(QRegularExpression::escape(server.url({}))) + "$");
+    QTest::ignoreMessage(QtWarningMsg, expected);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("secret|GET ")));
+    QVERIFY(!Http::fetch(server.url(path)).ok);
+    QTest::qWait(400);  // the lines of a moment are written together
+}
+
+// A name server that never answers: ending the transfer does not wait for the look-up, however
+// often it happens.
+void HttpTest::endingDuringALookUpReturnsAtOnce() {
+    VANTRELO_IN_PRIVATE_NETWORK(PrivateNetwork::nameServerOnLoopback())
+    QUdpSocket nameServer;
+    QVERIFY(nameServer.bind(QHostAddress(QHostAddress::LocalHost), 53));
+    Http::setTimeoutMs(300);
+    for (const char* address : {"http://shop.example.com/item.htm", "http://img.example.com/a.jpg"}) {
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!Http::fetch(QString::fromLatin1(address)).ok);
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    }
+    QVERIFY(nameServer.hasPendingDatagrams());  // the look-ups did ask it
+}
+
+// Tests keep to this machine on every hop; another address of it, not loopback, is another host.
+void HttpTest::loopbackGuardOnEveryHop() {
+    VANTRELO_IN_PRIVATE_NETWORK(PrivateNetwork::otherAddress())
+    TestHttpServer far{QHostAddress(QString::fromLatin1(PrivateNetwork::otherHost))};
+    QVERIFY(far.port() != 0);
+    far.serve("/item.htm", "<p>far</p>");
+    TestHttpServer::Reply moved;
+    moved.redirectTo = far.url("/item.htm");
+    server.serve("/start", moved);
+    QCOMPARE(Http::get(server.url("/start")), QByteArray("<p>far</p>"));  // it can be reached
+    far.clearRequests();
+    Http::setLoopbackOnly(true);
+    const bool read = Http::fetch(server.url("/start")).ok;
+    const bool readStraight = Http::fetch(far.url("/item.htm")).ok;
+    Http::setLoopbackOnly(false);
+    QVERIFY(!read);
+    QVERIFY(!readStraight);
+    QVERIFY(far.requests().isEmpty());
+}
+
+// http → https → http: the last hop is refused, whatever the first address was.
+void HttpTest::neverHttpOnceAHopWasHttps() {
+    VANTRELO_IN_PRIVATE_NETWORK(PrivateNetwork::trustedCertificate())
+    const QString folder = qEnvironmentVariable("VANTRELO_TLS");
+    QFile certificate(folder + "/cert.pem"), key(folder + "/key.pem");
+    QVERIFY(certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(&certificate));
+    tls.setPrivateKey(QSslKey(&key, QSsl::Rsa));
+    TestHttpServer secure(QHostAddress(QHostAddress::LocalHost), 0, tls);
+    TestHttpServer::Reply moved;
+    moved.redirectTo = secure.url("/next");
+    server.serve("/start", moved);
+    moved.redirectTo = server.url("/item.htm");
+    secure.serve("/next", moved);
+    secure.serve("/page", "<p>secure</p>");
+    server.serve("/item.htm", "<p>item</p>");
+    QCOMPARE(Http::get(secure.url("/page")), QByteArray("<p>secure</p>"));  // https reads here
+    QVERIFY(!Http::fetch(server.url("/start")).ok);
+    QCOMPARE(server.requests(), QStringList{"/start"});
+    QCOMPARE(secure.requests(), (QStringList{"/page", "/next"}));
 }
 
 VANTRELO_TEST_MAIN(HttpTest)

@@ -11,10 +11,15 @@
 
 #include <algorithm>
 
-TestHttpServer::TestHttpServer() { m_port = listen(QHostAddress::LocalHost, 0); }
+TestHttpServer::TestHttpServer(const QHostAddress& address, quint16 port,
+                               const std::optional<QSslConfiguration>& tls)
+    : m_scheme(tls ? QStringLiteral("https") : QStringLiteral("http")), m_host(address.toString()) {
+    if (tls) sslSetup(*tls);
+    m_port = listen(address, port);
+}
 
 QString TestHttpServer::url(const QString& pathAndQuery) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(pathAndQuery);
+    return QStringLiteral("%1://%2:%3%4").arg(m_scheme, m_host).arg(m_port).arg(pathAndQuery);
 }
 
 void TestHttpServer::serve(const QString& path, const Reply& reply) { m_routes.insert(path, reply); }
@@ -33,7 +38,23 @@ void TestHttpServer::serveFile(const QString& path, const QString& pageFile, con
 void TestHttpServer::clearRoutes() { m_routes.clear(); }
 
 QStringList TestHttpServer::requests() const { return m_requests; }
-void TestHttpServer::clearRequests() { m_requests.clear(); }
+
+QByteArray TestHttpServer::requestHeader(qsizetype request, const QByteArray& name) const {
+    for (const auto& [key, value] : m_headers.value(request))
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
+}
+
+bool TestHttpServer::anyRequestHas(const QByteArray& headerName) const {
+    for (qsizetype i = 0; i < m_headers.size(); ++i)
+        if (!requestHeader(i, headerName).isNull()) return true;
+    return false;
+}
+
+void TestHttpServer::clearRequests() {
+    m_requests.clear();
+    m_headers.clear();
+}
 
 QByteArray TestHttpServer::pageBytes(const QString& pageFile) {
     QFile f(QStringLiteral(TEST_PAGES_DIR "/") + pageFile);
@@ -45,6 +66,9 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
     const QString path = u.path();
     const QString withQuery = u.hasQuery() ? path + QLatin1Char('?') + u.query(QUrl::FullyEncoded) : path;
     m_requests << withQuery;
+    m_headers << request.headers();
+    const int onThisLine = socket->property("requests").toInt() + 1;
+    socket->setProperty("requests", onThisLine);
 
     Reply reply;
     if (m_routes.contains(withQuery)) {
@@ -57,6 +81,11 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
         reply.body = f.readAll();
     }
 
+    if (onThisLine > 1 && !reply.onReusedLine.isEmpty()) {
+        socket->write(reply.onReusedLine);
+        socket->disconnectFromHost();
+        return true;
+    }
     if (reply.trickleMs > 0 || reply.endless || reply.claimedLength >= 0 || reply.chunked || reply.noLength ||
         reply.extraHeaderLines > 0 || reply.endlessHeaders || reply.headerTrickleMs > 0 || reply.bareStatus ||
         !reply.contentEncoding.isEmpty() || !reply.brokenChunkSize.isEmpty() || reply.endlessChunkSize) {
@@ -79,6 +108,8 @@ bool TestHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
     };
     if (reply.delayMs <= 0) {
         answer(*responder);
+        if (!reply.whileIdle.isEmpty())
+            QTimer::singleShot(50, socket, [socket, bytes = reply.whileIdle] { socket->write(bytes); });
         return true;
     }
     auto held = std::shared_ptr<QHttpServerResponder>(responder.release());

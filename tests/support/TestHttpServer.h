@@ -2,11 +2,14 @@
 
 #include <QAbstractHttpServer>
 #include <QHash>
+#include <QHostAddress>
 #include <QHttpServerResponder>
 #include <QMutex>
+#include <QSslConfiguration>
 #include <QStringList>
 #include <QTcpServer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A local HTTP server on 127.0.0.1 (port chosen by the system) for the windows' fetches.
@@ -33,6 +36,10 @@ public:
         QByteArray contentEncoding{};  // announced as is; the body is sent as given
         QByteArray brokenChunkSize{};  // chunked, and after the body's chunk this as the next size
         bool endlessChunkSize = false;  // chunked, and a size line of digits that never ends
+        // A server that gave up a kept-alive connection while it lay idle: a request on a
+        // connection that already carried one gets this, and the line is closed.
+        QByteArray onReusedLine{};
+        QByteArray whileIdle{};  // written on the line a moment after the answer, as it lies idle
     };
 
     // Answers whose body is broken, each with its name: bad chunk sizes, a short body, spoilt or
@@ -41,7 +48,10 @@ public:
     // The bytes in the named content encoding ("gzip" or "deflate"), for answers that send them.
     static QByteArray encoded(const QByteArray& bytes, const QByteArray& encoding);
 
-    TestHttpServer();
+    // On 127.0.0.1, or the address and port given; port() is 0 when it could not listen there.
+    // With a TLS configuration it speaks https.
+    explicit TestHttpServer(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost),
+                            quint16 port = 0, const std::optional<QSslConfiguration>& tls = std::nullopt);
 
     quint16 port() const { return m_port; }
     // The full address of a path on this server ("/a/b?c=1" → http://127.0.0.1:port/a/b?c=1).
@@ -53,8 +63,10 @@ public:
     void serveFile(const QString& path, const QString& pageFile, const QByteArray& contentType = "text/html");
     void clearRoutes();
 
-    // The paths with their queries, in the order received.
+    // The paths with their queries, in the order received, and each one's header lines.
     QStringList requests() const;
+    QByteArray requestHeader(qsizetype request, const QByteArray& name) const;
+    bool anyRequestHas(const QByteArray& headerName) const;
     void clearRequests();
 
     static QByteArray pageBytes(const QString& pageFile);
@@ -67,8 +79,10 @@ private:
     static void writeRaw(const Reply& reply, QTcpSocket* socket);
 
     quint16 m_port = 0;
+    QString m_scheme, m_host;
     QHash<QString, Reply> m_routes;
     QStringList m_requests;
+    QList<QList<QPair<QByteArray, QByteArray>>> m_headers;
     std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
 };
 

@@ -5,6 +5,7 @@
 
 #include "ChildJob.h"
 #include "platform/WebEngineSetup.h"
+#include "platform/net/Session.h"
 #include "shell/RunProgram.h"
 
 // The main() of every suite: offscreen windows, the web engine and Qt's own texts prepared
@@ -14,6 +15,7 @@
     int main(int argc, char** argv) {                                                                \
         if (const int job = ChildJob::doRequested(argc, argv); job >= 0) return job;                 \
         BeforeThreads();                                                                             \
+        const Session::Library network;                                                              \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
         prepareWebEngine();                                                                          \
         QApplication app(argc, argv);                                                                \

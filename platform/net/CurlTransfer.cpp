@@ -147,6 +147,10 @@ private:
 };
 
 namespace {
+// An answer's header lines (each redirect and interim answer on its own) may take no more,
+// whatever the libcurl in use allows.
+constexpr qsizetype headerCapBytes = 256 * 1024;
+
 // The proxy the system names for this address (on Windows its own settings), else none.
 // Asking costs about as much as reading a small picture from a near server, so the answer for
 // a host is kept for a few seconds: a save run asks once, not once a picture.
@@ -189,7 +193,8 @@ QByteArray proxyFor(const QUrl& url, QByteArray* user, QByteArray* password) {
 }
 }  // namespace
 
-CurlTransfer::CurlTransfer() {
+CurlTransfer::CurlTransfer()
+    : m_decoder([this](const char* data, qsizetype size) { return bodyReceived(data, size); }) {
     m_silence.setSingleShot(true);
     connect(&m_silence, &QTimer::timeout, this, [this] { finish(false); });
 }
@@ -211,7 +216,9 @@ bool CurlTransfer::begin(const Options& options) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 50L);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every encoding libcurl decodes
+    // Asked for only what onBody decodes itself.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ContentDecoder::accepted);
+    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(options.deadlineMs));
 #ifdef Q_OS_WIN
     curl_easy_setopt(easy, CURLOPT_SSL_OPTIONS, long(CURLSSLOPT_NATIVE_CA));
@@ -258,7 +265,7 @@ void CurlTransfer::finish(bool ok) {
     cancel();
     const QPointer<CurlTransfer> alive(this);
     if (std::exchange(m_dirty, false)) delivered();
-    if (alive) ended(ok && m_head && !m_refused);
+    if (alive) ended(ok && m_head && !m_refused && m_decoder.ended());
 }
 
 void CurlTransfer::noteActivity() {
@@ -275,7 +282,15 @@ size_t CurlTransfer::onHeaderLine(char* data, size_t size, size_t count, void* s
     const size_t length = size * count;
     t->noteActivity();
     // Each answer (a redirect, an interim one, the last) begins with its status line.
-    if (length >= 5 && qstrncmp(data, "HTTP/", 5) == 0) t->m_head = false;
+    if (length >= 5 && qstrncmp(data, "HTTP/", 5) == 0) {
+        t->m_head = false;
+        t->m_headerBytes = 0;
+    }
+    t->m_headerBytes += qsizetype(length);
+    if (t->m_headerBytes > headerCapBytes) {
+        t->m_refused = true;
+        return 0;
+    }
     const bool blank = length <= 2 && (data[0] == '\r' || data[0] == '\n');
     if (!blank) return length;
     CURL* easy = static_cast<CURL*>(t->m_easy);
@@ -288,9 +303,16 @@ size_t CurlTransfer::onHeaderLine(char* data, size_t size, size_t count, void* s
     const char* type = nullptr;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
     head.contentType = type;
+    QList<QByteArray> encodings;
     curl_header* encoding = nullptr;
-    if (curl_easy_header(easy, "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK)
-        head.encoded = qstricmp(QByteArray(encoding->value).trimmed().constData(), "identity") != 0;
+    for (size_t i = 0;
+         curl_easy_header(easy, "Content-Encoding", i, CURLH_HEADER, -1, &encoding) == CURLHE_OK; ++i)
+        encodings.append(encoding->value);
+    if (!t->m_decoder.start(encodings)) {
+        t->m_refused = true;
+        return 0;
+    }
+    head.encoded = t->m_decoder.isEncoded();
     if (!t->headReceived(head)) {
         t->m_refused = true;
         return 0;
@@ -305,7 +327,7 @@ size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
     const size_t length = size * count;
     t->noteActivity();
     if (!t->m_head) return length;  // the body of an answer that is not the page
-    if (!t->bodyReceived(data, qsizetype(length))) {
+    if (!t->m_decoder.decode(data, qsizetype(length))) {  // hands the decoded bytes to bodyReceived
         t->m_refused = true;
         return 0;
     }

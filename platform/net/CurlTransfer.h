@@ -6,11 +6,14 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/net/ContentDecoder.h"
+
 // One GET through libcurl, driven by the event loop of the thread that made it: it has no
 // thread of its own, and ending it closes its connection at once, so a server that never
-// stops sending costs nothing once its transfer is over. libcurl bounds the header lines,
-// rejects a broken chunk or a short body, and decodes the content encodings it knows (an
-// encoding it does not know fails the transfer).
+// stops sending costs nothing once its transfer is over. libcurl rejects a broken chunk or a
+// short body; the header bytes are bounded here, and the body's content encoding is undone here
+// (ContentDecoder), so a compressed body counts only when its stream ended and an encoding not
+// decoded here fails the transfer.
 class CurlTransfer : public QObject {
     Q_OBJECT
 
@@ -62,6 +65,8 @@ private:
 
     void* m_easy = nullptr;  // CURL*
     QTimer m_silence;
+    ContentDecoder m_decoder;
+    qsizetype m_headerBytes = 0;  // of the answer being read
     bool m_head = false;     // the answer being read is the page, and its head was taken
     bool m_refused = false;  // a hook said no: the transfer fails, whatever libcurl says
     bool m_dirty = false;

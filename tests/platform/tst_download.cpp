@@ -3,6 +3,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "ProcessLoad.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
@@ -62,6 +66,8 @@ private slots:
     void badPictureLeavesTheEarlierOne();
     void pictureIsSavedAsItIs_data();
     void pictureIsSavedAsItIs();
+    void pictureGetsTheModeOfTheUsersFiles_data();
+    void pictureGetsTheModeOfTheUsersFiles();
 
 private:
     TestHttpServer server;
@@ -187,6 +193,10 @@ void DownloadTest::pictureIsSavedAsItIs_data() {
         r.contentEncoding = encoding;
         QTest::newRow(encoding + " picture") << r;
     }
+    r.body = TestHttpServer::encoded(picture.left(1000), "gzip") +
+             TestHttpServer::encoded(picture.mid(1000), "gzip");
+    r.contentEncoding = "gzip";
+    QTest::newRow("gzip of two members") << r;
     r = {};
     r.contentType = "image/jpeg";
     r.body = picture;
@@ -209,6 +219,44 @@ void DownloadTest::pictureIsSavedAsItIs() {
     QCOMPARE(outcome.events.last(), int(DownloadTransfer::Finished));
     QCOMPARE(outcome.finishedBytes, qint64(picture.size()));
     QVERIFY(fileBytes(file) == picture);
+}
+
+void DownloadTest::pictureGetsTheModeOfTheUsersFiles_data() {
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("earlierMode");  // -1: no earlier picture
+    QTest::addColumn<int>("mode");
+    QTest::newRow("umask 022") << 022 << -1 << 0644;
+    QTest::newRow("umask 077") << 077 << -1 << 0600;
+    QTest::newRow("umask 002") << 002 << -1 << 0664;
+    QTest::newRow("an earlier picture keeps its own") << 022 << 0640 << 0640;
+}
+
+void DownloadTest::pictureGetsTheModeOfTheUsersFiles() {
+#ifdef Q_OS_UNIX
+    QFETCH(int, umask);
+    QFETCH(int, earlierMode);
+    QFETCH(int, mode);
+    server.serve("/a.jpg", "a picture", "image/jpeg");
+    QTemporaryDir folder;
+    const QString file = folder.filePath("a.jpg");
+    if (earlierMode >= 0) {
+        writeFile(file, "the earlier picture");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(earlierMode)), 0);
+    }
+    const mode_t before = ::umask(mode_t(umask));
+    Outcome outcome;
+    const auto transfer = start(server.url("/a.jpg"), file, outcome);
+    const bool ended = QTest::qWaitFor([&] { return outcome.ended(); }, 5000);
+    ::umask(before);
+    QVERIFY(ended);
+    QCOMPARE(outcome.events.last(), int(DownloadTransfer::Finished));
+    QCOMPARE(fileBytes(file), QByteArray("a picture"));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), mode);
+#else
+    QSKIP("file modes and the umask are POSIX's");
+#endif
 }
 
 VANTRELO_TEST_MAIN(DownloadTest)

@@ -90,8 +90,12 @@ void DownloadTransfer::abort() {
     cancel();
     m_addressRefused = false;
     m_nameRetry.stop();
-    if (m_file) m_file->remove();
-    m_file.reset();
+    if (m_file) {
+        // Closing flushes, which fails on a full disk; QFile::remove() would then keep the file.
+        m_file->close();
+        QFile::remove(m_file->fileName());
+        m_file.reset();
+    }
 }
 
 bool DownloadTransfer::headReceived(const Head& head) {

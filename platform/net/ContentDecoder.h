@@ -7,9 +7,10 @@
 #include <vector>
 
 // Undoes an answer's Content-Encoding as its body arrives, handing the decoded bytes on in
-// pieces. A body counts as whole only when every compressed stream in it ended: zlib checks
-// each gzip member's length and checksum, so a body cut short (even one sent with a matching
-// Content-Length) fails where libcurl's own decoding took it as whole.
+// pieces. A body counts as whole only when every compressed stream in it ended: zlib checks a
+// gzip member's checksum and length and a zlib stream's checksum, and a raw deflate stream must
+// reach its last block, so a body cut short (even one sent with a matching Content-Length)
+// fails where libcurl's own decoding took it as whole.
 //
 // What it takes, as browsers do: "gzip" (and its old name "x-gzip"), every member of it in a
 // row; "deflate", zlib-wrapped or, where the first two bytes are no zlib header, raw;
@@ -20,7 +21,8 @@ class ContentDecoder {
 public:
     // For Accept-Encoding: only what is decoded here.
     static constexpr const char* accepted = "gzip, deflate";
-    // As libcurl: a header of thousands of "gzip" must not make thousands of zlib streams.
+    // As libcurl when it decodes: a header of thousands of "gzip" must not make thousands of
+    // zlib streams.
     static constexpr int maxLayers = 5;
 
     // Takes the decoded bytes; false stops the decoding, and decode() then fails.

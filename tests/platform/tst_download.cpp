@@ -197,6 +197,12 @@ void DownloadTest::pictureIsSavedAsItIs_data() {
              TestHttpServer::encoded(picture.mid(1000), "gzip");
     r.contentEncoding = "gzip";
     QTest::newRow("gzip of two members") << r;
+    // Each byte read alone: the bytes that tell a gzip member or a zlib header come apart.
+    r.trickleMs = 1;
+    QTest::newRow("gzip of two members, a byte at a time") << r;
+    r.body = TestHttpServer::encoded(picture, "raw deflate");
+    r.contentEncoding = "deflate";
+    QTest::newRow("deflate without its zlib wrapper, a byte at a time") << r;
     r = {};
     r.contentType = "image/jpeg";
     r.body = picture;

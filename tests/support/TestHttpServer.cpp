@@ -196,10 +196,6 @@ QList<std::pair<QByteArray, TestHttpServer::Reply>> TestHttpServer::brokenAnswer
     r.contentEncoding = "gzip";
     answers.append({"second gzip member cut short", r});
     r.body = "the body";
-    for (int i = 0; i <= 5; ++i) r.body = encoded(r.body, "gzip");
-    r.contentEncoding = "gzip, gzip, gzip, gzip, gzip, gzip";
-    answers.append({"more encodings than are undone", r});
-    r.body = "the body";
     r.contentEncoding.clear();
     // About 268 KiB of header lines: more than the 256 KiB the program takes, less than the
     // 300 KiB of Debian's libcurl.

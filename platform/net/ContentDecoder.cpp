@@ -93,6 +93,7 @@ bool ContentDecoder::feed(size_t index, const char* data, qsizetype size) {
                 l.state = l.kind == Layer::Kind::Gzip ? Layer::State::BetweenMembers : Layer::State::Ignoring;
                 break;
             }
+            if (result == Z_BUF_ERROR) break;                   // no progress: more input needed
             if (l.z.avail_in == 0 && l.z.avail_out > 0) break;  // all taken in, all given out
         }
         return qsizetype(given - l.z.avail_in);
@@ -103,7 +104,8 @@ bool ContentDecoder::feed(size_t index, const char* data, qsizetype size) {
         if (l.state == Layer::State::Ignoring) return true;
         if (l.state == Layer::State::Inflating) {
             const qsizetype used = inflateSome(in, size);
-            if (used < 0) return false;
+            // Short of its end zlib takes all it is given: taking nothing is a stream it cannot read.
+            if (used < 0 || (used == 0 && l.state == Layer::State::Inflating)) return false;
             in += used;
             size -= used;
             continue;

@@ -147,10 +147,6 @@ private:
 };
 
 namespace {
-// An answer's header lines (each redirect and interim answer on its own) may take no more,
-// whatever the libcurl in use allows.
-constexpr qsizetype headerCapBytes = 256 * 1024;
-
 // The proxy the system names for this address (on Windows its own settings), else none.
 // Asking costs about as much as reading a small picture from a near server, so the answer for
 // a host is kept for a few seconds: a save run asks once, not once a picture.
@@ -276,6 +272,12 @@ void CurlTransfer::markDirty() {
     if (std::exchange(m_dirty, true)) return;
     CurlMulti::current().markDirty(this);
 }
+
+namespace {
+// An answer's header lines (each redirect and interim answer on its own) may take no more,
+// whatever the libcurl in use allows.
+constexpr qsizetype headerCapBytes = 256 * 1024;
+}  // namespace
 
 size_t CurlTransfer::onHeaderLine(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<CurlTransfer*>(self);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr uInt pieceBytes = 64 * 1024;  // decoded bytes handed on at a time

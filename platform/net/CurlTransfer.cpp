@@ -157,7 +157,12 @@ private:
 
 thread_local std::unique_ptr<CurlMulti> CurlMulti::s_current;
 
-CurlTransfer::CurlTransfer() {
+CurlTransfer::CurlTransfer()
+    : m_decoder([this](const char* data, qsizetype size) {
+          if (bodyReceived(data, size)) return true;
+          m_refusal = "the body was more than its cap, or could not be kept";
+          return false;
+      }) {
     static_assert(sizeof(m_error) >= CURL_ERROR_SIZE);
     m_silence.setSingleShot(true);
     connect(&m_silence, &QTimer::timeout, this, [this] { fail("no byte within the silence time-out"); });
@@ -171,6 +176,7 @@ bool CurlTransfer::begin(const Options& options) {
     m_hops = 0;
     m_afterHttps = false;
     m_head = m_refused = false;
+    m_refusal = nullptr;
     m_location.clear();
     CURL* easy = curl_easy_init();
     if (!easy) return false;
@@ -178,7 +184,9 @@ bool CurlTransfer::begin(const Options& options) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_error);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every encoding libcurl decodes
+    // Asked for only what onBody decodes itself.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ContentDecoder::accepted);
+    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeaderLine);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
@@ -262,9 +270,12 @@ void CurlTransfer::done(int result) {
             return;
         }
     }
-    if (result == CURLE_OK && m_head && !m_refused) return finish(true);
+    if (result == CURLE_OK && m_head && !m_refused) {
+        if (!m_decoder.ended()) return fail("the compressed body ended before its stream did");
+        return finish(true);
+    }
     if (m_refused)
-        fail("the answer was more than its cap, or could not be kept");
+        fail(m_refusal ? m_refusal : "the answer was more than its cap, or could not be kept");
     else if (result == CURLE_OK && !m_head)
         fail("no answer with a body");  // a redirect without a Location, or an interim answer only
     else
@@ -283,7 +294,7 @@ void CurlTransfer::finish(bool ok) {
     cancel();
     const QPointer<CurlTransfer> alive(this);
     if (std::exchange(m_dirty, false)) delivered();
-    if (alive) ended(ok && m_head && !m_refused);
+    if (alive) ended(ok && m_head && !m_refused && m_decoder.ended());
 }
 
 void CurlTransfer::noteActivity() {
@@ -295,12 +306,27 @@ void CurlTransfer::markDirty() {
     CurlMulti::current().markDirty(this);
 }
 
+namespace {
+// An answer's header lines (each redirect and interim answer on its own) may take no more,
+// whatever the libcurl in use allows.
+constexpr qsizetype headerCapBytes = 256 * 1024;
+}  // namespace
+
 size_t CurlTransfer::onHeaderLine(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<CurlTransfer*>(self);
     const size_t length = size * count;
     t->noteActivity();
     // Each answer (a redirect, an interim one, the last) begins with its status line.
-    if (length >= 5 && qstrncmp(data, "HTTP/", 5) == 0) t->m_head = false;
+    if (length >= 5 && qstrncmp(data, "HTTP/", 5) == 0) {
+        t->m_head = false;
+        t->m_headerBytes = 0;
+    }
+    t->m_headerBytes += qsizetype(length);
+    if (t->m_headerBytes > headerCapBytes) {
+        t->m_refused = true;
+        t->m_refusal = "more header bytes than an answer may have";
+        return 0;
+    }
     const bool blank = length <= 2 && (data[0] == '\r' || data[0] == '\n');
     if (!blank) return length;
     CURL* easy = static_cast<CURL*>(t->m_easy);
@@ -321,9 +347,17 @@ size_t CurlTransfer::onHeaderLine(char* data, size_t size, size_t count, void* s
     const char* type = nullptr;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type);
     head.contentType = type;
+    QList<QByteArray> encodings;
     curl_header* encoding = nullptr;
-    if (curl_easy_header(easy, "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK)
-        head.encoded = qstricmp(QByteArray(encoding->value).trimmed().constData(), "identity") != 0;
+    for (size_t i = 0;
+         curl_easy_header(easy, "Content-Encoding", i, CURLH_HEADER, -1, &encoding) == CURLHE_OK; ++i)
+        encodings.append(encoding->value);
+    if (!t->m_decoder.start(encodings)) {
+        t->m_refused = true;
+        t->m_refusal = "a content encoding that is not read here";
+        return 0;
+    }
+    head.encoded = t->m_decoder.isEncoded();
     if (!t->headReceived(head)) {
         t->m_refused = true;
         return 0;
@@ -338,8 +372,9 @@ size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
     const size_t length = size * count;
     t->noteActivity();
     if (!t->m_head) return length;  // the body of an answer that is not the page
-    if (!t->bodyReceived(data, qsizetype(length))) {
+    if (!t->m_decoder.decode(data, qsizetype(length))) {  // hands the decoded bytes to bodyReceived
         t->m_refused = true;
+        if (!t->m_refusal) t->m_refusal = "a compressed body that does not decode";
         return 0;
     }
     t->markDirty();

@@ -7,14 +7,17 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/net/ContentDecoder.h"
+
 // One GET through libcurl, driven by the event loop of the thread that made it: it has no
 // thread of its own, and ending it closes its connection at once, so a server that never
 // stops sending costs nothing once its transfer is over. Redirects are followed one hop at a
 // time under the session's policy (Session), each hop checked before it is asked for. A
 // request that a dead kept-alive connection spoilt is made once more on a fresh one. Each
-// failure is logged once under the network's category. libcurl bounds the header lines,
-// rejects a broken chunk or a short body, and decodes the content encodings it knows (an
-// encoding it does not know fails the transfer).
+// failure is logged once under the network's category. libcurl rejects a broken chunk or a
+// short body; the header bytes are bounded here, and the body's content encoding is undone here
+// (ContentDecoder), so a compressed body counts only when its stream ended and an encoding not
+// decoded here fails the transfer.
 class CurlTransfer : public QObject {
     Q_OBJECT
 
@@ -78,8 +81,11 @@ private:
     bool m_afterHttps = false;  // a hop was https
     bool m_fresh = false;       // this hop was asked for once more, on a fresh connection
     QByteArray m_location;      // the answer being read redirects there
+    ContentDecoder m_decoder;
+    qsizetype m_headerBytes = 0;  // of the answer being read
     bool m_head = false;     // the answer being read is the page, and its head was taken
     bool m_refused = false;  // a hook said no: the transfer fails, whatever libcurl says
+    const char* m_refusal = nullptr;  // why, for the failure's log line
     bool m_dirty = false;
     char m_error[256] = {};  // libcurl's words for a failure (CURL_ERROR_SIZE)
 };

@@ -2,21 +2,26 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "platform/net/CurlTransfer.h"
 
-class QTemporaryFile;
+class QFile;
 
 // One address into one file. A transfer reports through its event routine, always on the
 // thread the service lives on (the UI thread): Started with the announced size (-1 when the
 // server announces none, or sends the picture compressed), Progress, Finished with the bytes
-// received, Failed. The file is written under a temporary name and only takes its own name
-// when the transfer ended whole (as many bytes as announced, every chunk and the encoding
-// sound) and every byte reached the disk, so a failed, empty, short, broken or unwritable
-// transfer leaves no file behind and an older file of that name untouched. A picture sent
-// compressed is saved decoded. An address WebAddress::parse does not take, or one the
+// received, Failed. The file is written under a temporary name beside the picture and only
+// takes its own name when the transfer ended whole (as many bytes as announced, every chunk
+// and every compressed stream to its end) and every write and the last flush succeeded, so a
+// failed, empty, short, broken or unwritable transfer leaves no file behind and an older file
+// of that name untouched. The disk is not synced: the system writes the bytes out in its own
+// time. A new picture gets the permissions any file the user makes gets, an earlier one keeps
+// its own. On Windows, where a viewer or a virus scan may hold the old picture open for a
+// moment, taking its name is tried again for about a second before the transfer fails. A
+// picture sent compressed is saved decoded. An address WebAddress::parse does not take, or one the
 // session's policy refuses (on any redirect hop), fails.
 class DownloadTransfer : public CurlTransfer {
     Q_OBJECT
@@ -38,7 +43,7 @@ public:
 
     int taskId() const { return m_taskId; }
     qint64 received() const { return m_received; }
-    bool isRunning() const { return CurlTransfer::isRunning() || m_addressRefused; }
+    bool isRunning() const { return CurlTransfer::isRunning() || m_addressRefused || m_nameRetry.isActive(); }
     // Ends a running transfer without further notifications; its file is not written.
     void abort();
 
@@ -50,12 +55,15 @@ private:
     bool bodyReceived(const char* data, qsizetype size) override;
     void delivered() override;
     void ended(bool ok) override;
-    bool takeName();
+    void takeName();
+    void fail();
     void notify(int type, qint64 value);
 
     const int m_taskId;
     Settings m_settings;
-    std::unique_ptr<QTemporaryFile> m_file;
+    std::unique_ptr<QFile> m_file;  // under its temporary name until it takes the picture's
+    QTimer m_nameRetry;             // the old picture was held open: the replace is tried again
+    int m_nameTriesLeft = 0;
     qint64 m_total = -1;
     qint64 m_received = 0;
     qint64 m_told = 0;          // the bytes already counted in the service's figure

@@ -75,6 +75,8 @@ Result fetch(const QString& address) {
     transfer.onEnd = [&loop] { loop.quit(); };
     if (!transfer.start(*url)) return {};
     if (transfer.isRunning()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The loop also ends when the program quits mid-read: what came of the body by then is no page.
+    if (!transfer.result.ok) return {};
     return std::move(transfer.result);
 }
 

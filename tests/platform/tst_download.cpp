@@ -5,6 +5,10 @@
 #include <QUdpSocket>
 
 #include "PrivateNetwork.h"
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "ProcessLoad.h"
 #include "TestHttpServer.h"
 #include "TestMain.h"
@@ -69,6 +73,8 @@ private slots:
     void redirectsCheckedHopByHop();
     void endingDuringALookUpReturnsAtOnce();
     void loopbackGuardOnEveryHop();
+    void pictureGetsTheModeOfTheUsersFiles_data();
+    void pictureGetsTheModeOfTheUsersFiles();
 
 private:
     TestHttpServer server;
@@ -194,6 +200,16 @@ void DownloadTest::pictureIsSavedAsItIs_data() {
         r.contentEncoding = encoding;
         QTest::newRow(encoding + " picture") << r;
     }
+    r.body = TestHttpServer::encoded(picture.left(1000), "gzip") +
+             TestHttpServer::encoded(picture.mid(1000), "gzip");
+    r.contentEncoding = "gzip";
+    QTest::newRow("gzip of two members") << r;
+    // Each byte read alone: the bytes that tell a gzip member or a zlib header come apart.
+    r.trickleMs = 1;
+    QTest::newRow("gzip of two members, a byte at a time") << r;
+    r.body = TestHttpServer::encoded(picture, "raw deflate");
+    r.contentEncoding = "deflate";
+    QTest::newRow("deflate without its zlib wrapper, a byte at a time") << r;
     r = {};
     r.contentType = "image/jpeg";
     r.body = picture;
@@ -287,6 +303,44 @@ void DownloadTest::loopbackGuardOnEveryHop() {
     QCOMPARE(redirected.events, QList<int>{DownloadTransfer::Failed});
     QVERIFY(QDir(folder.path()).isEmpty());
     QVERIFY(far.requests().isEmpty());
+}
+
+void DownloadTest::pictureGetsTheModeOfTheUsersFiles_data() {
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("earlierMode");  // -1: no earlier picture
+    QTest::addColumn<int>("mode");
+    QTest::newRow("umask 022") << 022 << -1 << 0644;
+    QTest::newRow("umask 077") << 077 << -1 << 0600;
+    QTest::newRow("umask 002") << 002 << -1 << 0664;
+    QTest::newRow("an earlier picture keeps its own") << 022 << 0640 << 0640;
+}
+
+void DownloadTest::pictureGetsTheModeOfTheUsersFiles() {
+#ifdef Q_OS_UNIX
+    QFETCH(int, umask);
+    QFETCH(int, earlierMode);
+    QFETCH(int, mode);
+    server.serve("/a.jpg", "a picture", "image/jpeg");
+    QTemporaryDir folder;
+    const QString file = folder.filePath("a.jpg");
+    if (earlierMode >= 0) {
+        writeFile(file, "the earlier picture");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(earlierMode)), 0);
+    }
+    const mode_t before = ::umask(mode_t(umask));
+    Outcome outcome;
+    const auto transfer = start(server.url("/a.jpg"), file, outcome);
+    const bool ended = QTest::qWaitFor([&] { return outcome.ended(); }, 5000);
+    ::umask(before);
+    QVERIFY(ended);
+    QCOMPARE(outcome.events.last(), int(DownloadTransfer::Finished));
+    QCOMPARE(fileBytes(file), QByteArray("a picture"));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), mode);
+#else
+    QSKIP("file modes and the umask are POSIX's");
+#endif
 }
 
 VANTRELO_TEST_MAIN(DownloadTest)

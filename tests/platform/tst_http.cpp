@@ -6,7 +6,9 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QUdpSocket>
+#include <QTimer>
 #include <QUrl>
+#include <optional>
 
 #include "PrivateNetwork.h"
 #include "ProcessLoad.h"
@@ -94,6 +96,8 @@ private slots:
     void endingDuringALookUpReturnsAtOnce();
     void loopbackGuardOnEveryHop();
     void neverHttpOnceAHopWasHttps();
+    // Last: it runs the application's own loop and quits it.
+    void quittingMidReadGivesNoPartOfThePage();
 
 private:
     TestHttpServer server;
@@ -339,25 +343,44 @@ void HttpTest::brokenBodyIsAFailure() {
 }
 
 void HttpTest::encodedBodyIsDecoded_data() {
-    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("encoding");  // Content-Encoding as sent
+    QTest::addColumn<QByteArray>("body");      // as sent
     QTest::addColumn<QByteArray>("contentType");
-    QTest::newRow("gzip page") << QByteArray("gzip") << QByteArray("text/html");
-    QTest::newRow("deflate page") << QByteArray("deflate") << QByteArray("text/html");
-    QTest::newRow("gzip picture") << QByteArray("gzip") << QByteArray("image/jpeg");
+    const QByteArray page = TestHttpServer::pageBytes("platform/utf8.html").repeated(50);
+    const auto encoded = &TestHttpServer::encoded;
+    const QByteArray twoMembers = encoded(page.left(1000), "gzip") + encoded(page.mid(1000), "gzip");
+    QTest::newRow("gzip page") << QByteArray("gzip") << encoded(page, "gzip") << QByteArray("text/html");
+    QTest::newRow("deflate page") << QByteArray("deflate") << encoded(page, "deflate")
+                                  << QByteArray("text/html");
+    QTest::newRow("gzip picture") << QByteArray("gzip") << encoded(page, "gzip") << QByteArray("image/jpeg");
+    QTest::newRow("deflate without its zlib wrapper")
+        << QByteArray("deflate") << encoded(page, "raw deflate") << QByteArray("text/html");
+    QTest::newRow("gzip of two members") << QByteArray("gzip") << twoMembers << QByteArray("text/html");
+    QTest::newRow("picture: gzip of two members")
+        << QByteArray("gzip") << twoMembers << QByteArray("image/jpeg");
+    // Whatever follows a whole stream and starts no gzip member is not read.
+    QTest::newRow("gzip, then bytes that are no member")
+        << QByteArray("gzip") << encoded(page, "gzip") + QByteArray("\x1f no member\r\n\0\0", 15)
+        << QByteArray("text/html");
+    // Undone last first.
+    QTest::newRow("deflate, then gzip")
+        << QByteArray("deflate, gzip") << encoded(encoded(page, "deflate"), "gzip")
+        << QByteArray("text/html");
+    QTest::newRow("identity") << QByteArray("identity") << page << QByteArray("text/html");
 }
 
 void HttpTest::encodedBodyIsDecoded() {
     QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, body);
     QFETCH(QByteArray, contentType);
-    const QByteArray page = TestHttpServer::pageBytes("platform/utf8.html");
     TestHttpServer::Reply r;
-    r.body = TestHttpServer::encoded(page, encoding);
+    r.body = body;
     r.contentEncoding = encoding;
     r.contentType = contentType;
     server.serve("/encoded", r);
     const Http::Result result = Http::fetch(server.url("/encoded"));
     QVERIFY(result.ok);
-    QCOMPARE(result.body, page);
+    QVERIFY(result.body == TestHttpServer::pageBytes("platform/utf8.html").repeated(50));
 }
 
 void HttpTest::headsAsBrowsersReadThem_data() {
@@ -666,6 +689,22 @@ void HttpTest::neverHttpOnceAHopWasHttps() {
     QVERIFY(!Http::fetch(server.url("/start")).ok);
     QCOMPARE(server.requests(), QStringList{"/start"});
     QCOMPARE(secure.requests(), (QStringList{"/page", "/next"}));
+}
+
+// The program quits (the session ends, a handler calls quit) while a handler waits for a page:
+// the wait ends with the loop, and what came of the page by then is no page.
+void HttpTest::quittingMidReadGivesNoPartOfThePage() {
+    TestHttpServer::Reply slow;
+    slow.body = QByteArray(200, 's');
+    slow.trickleMs = 20;  // four seconds for the whole body
+    server.serve("/slow", slow);
+    std::optional<Http::Result> result;
+    QTimer::singleShot(0, qApp, [&] { result = Http::fetch(server.url("/slow")); });
+    QTimer::singleShot(500, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QVERIFY(result);
+    QVERIFY(!result->ok);
+    QCOMPARE(result->body, QByteArray());
 }
 
 VANTRELO_TEST_MAIN(HttpTest)

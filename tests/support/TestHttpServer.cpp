@@ -214,6 +214,25 @@ QList<std::pair<QByteArray, TestHttpServer::Reply>> TestHttpServer::brokenAnswer
     r.body = "the body";
     r.contentEncoding = "x-unheard-of";
     answers.append({"encoding nobody decodes", r});
+    // Sent with a Content-Length that matches what is sent: only the stream tells it is cut.
+    const QByteArray page = pageBytes("platform/utf8.html").repeated(50);
+    for (const QByteArray& encoding : {QByteArray("gzip"), QByteArray("deflate")}) {
+        r.body = encoded(page, encoding);
+        r.body.truncate(r.body.size() / 2);
+        r.contentEncoding = encoding;
+        answers.append({encoding + " cut short", r});
+    }
+    r.body = encoded(page.left(1000), "gzip") + encoded(page.mid(1000), "gzip");
+    r.body.chop(12);
+    r.contentEncoding = "gzip";
+    answers.append({"second gzip member cut short", r});
+    r.body = "the body";
+    r.contentEncoding.clear();
+    // About 268 KiB of header lines: more than the 256 KiB the program takes, less than the
+    // 300 KiB of Debian's libcurl.
+    r.extraHeaderLines = 15000;
+    answers.append({"header lines past 256 KiB", r});
+    r.extraHeaderLines = 0;
     // Tens of megabytes in tens of kilobytes.
     const int decoded = contentType.startsWith("image/") ? 20 * 1000 * 1000 : 40 * 1000 * 1000;
     r.body = encoded(QByteArray(decoded, ' '), "gzip");
@@ -224,8 +243,10 @@ QList<std::pair<QByteArray, TestHttpServer::Reply>> TestHttpServer::brokenAnswer
 
 QByteArray TestHttpServer::encoded(const QByteArray& bytes, const QByteArray& encoding) {
     z_stream z{};
-    // zlib's window bits: 15 for the zlib format ("deflate" in HTTP), 15 + 16 for gzip.
-    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, encoding == "gzip" ? 31 : 15, 9, Z_DEFAULT_STRATEGY);
+    // zlib's window bits: 15 for the zlib format ("deflate" in HTTP), 15 + 16 for gzip, -15 for
+    // the bare stream some servers send as "deflate".
+    const int windowBits = encoding == "gzip" ? 31 : encoding == "raw deflate" ? -15 : 15;
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
     QByteArray out(int(deflateBound(&z, uLong(bytes.size()))), Qt::Uninitialized);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
     z.avail_in = uInt(bytes.size());

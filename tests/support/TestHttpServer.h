@@ -42,10 +42,12 @@ public:
         QByteArray whileIdle{};  // written on the line a moment after the answer, as it lies idle
     };
 
-    // Answers whose body is broken, each with its name: bad chunk sizes, a short body, spoilt or
-    // unknown encodings, and a compressed body that decodes to more than the cap of its type.
+    // Answers that must fail whole, each with its name: bad chunk sizes, a short body, spoilt,
+    // cut or unknown encodings, a compressed body that decodes to more than the cap of its type,
+    // and too many header bytes.
     static QList<std::pair<QByteArray, Reply>> brokenAnswers(const QByteArray& contentType);
-    // The bytes in the named content encoding ("gzip" or "deflate"), for answers that send them.
+    // The bytes in the named content encoding ("gzip", "deflate", or "raw deflate": deflate
+    // without its zlib wrapper), for answers that send them.
     static QByteArray encoded(const QByteArray& bytes, const QByteArray& encoding);
 
     // On 127.0.0.1, or the address and port given; port() is 0 when it could not listen there.

@@ -1,6 +1,5 @@
 #include "platform/net/Http.h"
 
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -9,6 +8,7 @@
 #include <optional>
 
 #include "platform/net/CurlTransfer.h"
+#include "platform/net/Wait.h"
 #include "platform/net/WebAddress.h"
 
 namespace Http {
@@ -73,11 +73,16 @@ Result fetch(const QString& address) {
     if (!url) return {};
     if (loopbackOnly && url->host() != QLatin1String("localhost") && !QHostAddress(url->host()).isLoopback())
         return {};
+    Wait::Read wait(url->host());
+    if (wait.ended()) return {};
     PageTransfer transfer;
-    QEventLoop loop;
-    transfer.onEnd = [&loop] { loop.quit(); };
+    transfer.onEnd = [&wait] { wait.finish(); };
     if (!transfer.start(*url)) return {};
-    if (transfer.isRunning()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Ended by 取消 or a close: the transfer goes at once, not at its time-out.
+    if (transfer.isRunning() && !wait.exec()) {
+        transfer.cancel();
+        return {};
+    }
     return std::move(transfer.result);
 }
 

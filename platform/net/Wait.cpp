@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
+#include <QMainWindow>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QScreen>
@@ -196,7 +197,11 @@ private:
                 held = true;
                 end(a);
             }
-        if (!held && (!w->testAttribute(Qt::WA_DeleteOnClose) || m_opened.contains(w))) return false;
+        // The main window's close ends the program, and every read with it (the quit ends the
+        // loops); it waits for no read.
+        if (!held && (!w->testAttribute(Qt::WA_DeleteOnClose) || m_opened.contains(w) ||
+                      qobject_cast<QMainWindow*>(w)))
+            return false;
         e->ignore();
         w->hide();
         if (!m_pending.contains(w)) m_pending.append(w);

@@ -58,9 +58,8 @@ public:
         connect(&m_timer, &QTimer::timeout, this, &Waiter::timeUp);
         // A loop that goes idle has no handler running at its level any more.
         if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-                m_inputs.resize(std::min(m_inputs.size(), size_t(loopLevel())));
-            });
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                    [this] { m_inputs.resize(std::min(m_inputs.size(), size_t(loopLevel()))); });
     }
     std::vector<Action*> actions;  // innermost last
 
@@ -101,10 +100,12 @@ public:
         return m_pending.contains(w);
     }
 
-    bool closing(const QWidget* w) {
-        if (!w) return false;
+    bool anyClosing() {
         m_closed.removeAll(nullptr);
-        return m_pending.contains(w) || m_closed.contains(w);
+        return !m_pending.isEmpty() || !m_closed.isEmpty();
+    }
+    bool closing(const QWidget* w) {
+        return w && anyClosing() && (m_pending.contains(w) || m_closed.contains(w));
     }
 
     // The window whose handler runs at this loop level.
@@ -159,9 +160,7 @@ protected:
     }
 
 private:
-    bool allowedWidget(const QWidget* top) const {
-        return top == m_progress || m_opened.contains(top);
-    }
+    bool allowedWidget(const QWidget* top) const { return top == m_progress || m_opened.contains(top); }
     bool allowedWindow(const QWindow* window) const {
         if (!window) return false;
         if (m_progress && m_progress->windowHandle() == window) return true;
@@ -173,7 +172,8 @@ private:
         if (o->isWidgetType()) return allowedWidget(static_cast<const QWidget*>(o)->window());
         // Windows of the program's widgets; a window of no widget (a web view's inner scene)
         // gets what its widget was given.
-        if (o->isWindowType() && o->inherits("QWidgetWindow")) return allowedWindow(static_cast<const QWindow*>(o));
+        if (o->isWindowType() && o->inherits("QWidgetWindow"))
+            return allowedWindow(static_cast<const QWindow*>(o));
         return true;
     }
 
@@ -372,7 +372,7 @@ void Run::step(qsizetype n) {
 bool Run::ended() const { return m->ended; }
 
 bool windowClosed(const QWidget* parent) {
-    if (!instance) return false;
+    if (!instance || !instance->anyClosing()) return false;
     return instance->closing(parent ? parent->window() : instance->currentWindow());
 }
 

@@ -177,7 +177,7 @@ void WaitTest::closeEndsTheReadAndClosesAfterTheHandler() {
 void WaitTest::cancelEndsTheReadOrTheRun_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("label");        // in the progress window
+    QTest::addColumn<QString>("label");         // in the progress window
     QTest::addColumn<QStringList>("messages");  // after the end
     QTest::addColumn<QString>("again");         // the message of the next click
     const QStringList unread{QStringLiteral("获取失败！商品页面无法读取，请检查网址和网络！")};
@@ -186,8 +186,7 @@ void WaitTest::cancelEndsTheReadOrTheRun_data() {
     const QString made = QStringLiteral("生成成功！点击复制即可！");
     for (const char* how : {"取消", "Esc", "close"}) {
         QTest::addRow("single read, %s", how) << "fetcher" << how << "127.0.0.1" << unread << fetched;
-        QTest::addRow("run of 400, %s", how)
-            << "product block" << how << "/ 400 个" << yesNo << made;
+        QTest::addRow("run of 400, %s", how) << "product block" << how << "/ 400 个" << yesNo << made;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/net/Wait.h"
+
 namespace MessageBox {
 
 std::unique_ptr<QMessageBox> makeBox(const Request& r, QWidget* parent) {
@@ -69,6 +71,10 @@ int showReal(const Request& r, QWidget* parent) {
 
 int show(const QString& text, const QString& title, Buttons buttons, Icon icon, QWidget* parent) {
     const Request r{text, title, buttons, icon};
+    // The window was closed while its handler read: the read's messages go with it, answered
+    // as a box closed without a choice.
+    if (Wait::windowClosed(parent))
+        return buttons == Buttons::YesNo ? No : (buttons == Buttons::OkCancel ? Cancel : Ok);
     if (handler()) return handler()(r);
     return showReal(r, parent);
 }

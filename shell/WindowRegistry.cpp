@@ -1,5 +1,7 @@
 #include "shell/WindowRegistry.h"
 
+#include "platform/net/Wait.h"
+
 WindowRegistry& WindowRegistry::instance() {
     static WindowRegistry registry;
     return registry;
@@ -82,8 +84,15 @@ void WindowRegistry::closeAll() {
     const auto windows = m_open.values();
     for (const auto& w : windows)
         if (w) w->close();
-    for (const auto& w : windows)
-        if (w) delete w.data();
-    m_open.clear();
+    // A window whose handler waits on a read is closed by the wait once the handler is back;
+    // deleted now, it would be deleted under the handler.
+    for (auto it = m_open.begin(); it != m_open.end();) {
+        if (*it && Wait::holds(it->data())) {
+            ++it;
+            continue;
+        }
+        delete it->data();
+        it = m_open.erase(it);
+    }
     m_ownTitles.clear();
 }

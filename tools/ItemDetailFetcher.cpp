@@ -1,12 +1,7 @@
 #include "tools/ItemDetailFetcher.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QMouseEvent>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -18,6 +13,7 @@
 #include "platform/Clipboard.h"
 #include "platform/net/DownloadService.h"
 #include "platform/net/Http.h"
+#include "platform/net/Wait.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
@@ -44,44 +40,6 @@ const QString descHtmlRight = QStringLiteral("';");
 const QString settingsSection = QStringLiteral("PZ");
 const QString settingsKey = QStringLiteral("LJ");
 constexpr int browserBarHeight = 36;
-
-// Qt counts the title bar's close as user input, so a read's loop holds it back with the clicks
-// and keys until the read is over, and then the read's message box blocks it. While a read
-// waits, the held events are let through now and then with the closes alone delivered: clicks
-// and keys would reach the windows in the middle of the read, and are dropped.
-class CloseWatch : public QObject {
-public:
-    CloseWatch() {
-        connect(&m_timer, &QTimer::timeout, this, &CloseWatch::letClosesIn);
-        m_timer.start(100);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A dialog that a close brings up runs a loop of its own, which takes input.
-        const bool input =
-            (event->spontaneous() && event->isInputEvent()) || event->type() == QEvent::Shortcut;
-        if (input && QThread::currentThread()->loopLevel() == m_level) return true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void letClosesIn() {
-        if (m_passing) return;
-        m_passing = true;
-        m_level = QThread::currentThread()->loopLevel();
-        qApp->installEventFilter(this);
-        // Held events alone do not make the window system's queue be looked at again.
-        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        qApp->removeEventFilter(this);
-        m_passing = false;
-    }
-
-    QTimer m_timer;
-    bool m_passing = false;
-    int m_level = 0;
-};
 
 BrowserDocument* browserDocument() {
     Globals* g = globals();
@@ -132,34 +90,6 @@ ItemDetailFetcher::~ItemDetailFetcher() {
     RememberSaveFolder();
 }
 
-void ItemDetailFetcher::closeEvent(QCloseEvent* event) {
-    // A close that arrives inside a page read would delete the window under the code that
-    // waits for it: the window goes out of sight now and closes when the read returns.
-    if (m_reading > 0) {
-        m_closeAfterReading = true;
-        hide();
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
-}
-
-template <class F>
-bool ItemDetailFetcher::whileReading(F read) {
-    // The program's exit deletes every window outright, also inside the read.
-    const QPointer<ItemDetailFetcher> self(this);
-    ++m_reading;
-    {
-        const CloseWatch watch;
-        read();
-    }
-    if (!self) return false;
-    --m_reading;
-    if (m_reading > 0 || !m_closeAfterReading) return true;
-    close();
-    return false;
-}
-
 void ItemDetailFetcher::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ui->分组框4->setGeometry(rect());
@@ -187,8 +117,7 @@ void ItemDetailFetcher::FetchItemDetail() {
     ui->按钮_获取->setEnabled(false);
     // A page or description that could not be read is reported and leaves the box as it was;
     // a page read whole but without the markers still gives the empty box.
-    Http::Result page;
-    if (!whileReading([&] { page = Http::fetch(ui->编辑框_网址->text()); })) return;
+    const Http::Result page = Http::fetch(ui->编辑框_网址->text());
     if (!page.ok) {
         ui->按钮_获取->setEnabled(true);
         MessageBox::show(QStringLiteral("获取失败！商品页面无法读取，请检查网址和网络！"));
@@ -197,8 +126,7 @@ void ItemDetailFetcher::FetchItemDetail() {
     const QString descUrl = FirstTextBetween(page.text(), descAddressLeft, descAddressRight);
     QString reply;
     if (!descUrl.isEmpty()) {
-        Http::Result desc;
-        if (!whileReading([&] { desc = Http::fetch(descUrl); })) return;
+        const Http::Result desc = Http::fetch(descUrl);
         if (!desc.ok) {
             ui->按钮_获取->setEnabled(true);
             MessageBox::show(QStringLiteral("获取失败！宝贝详情无法读取，请稍后再试！"));
@@ -239,12 +167,19 @@ void ItemDetailFetcher::PreviewDetail() {
         // dialogs can be held back whatever the page's scripts do.
         m_browser->setPage(new DocumentPage(m_browser));
         m_browser->setGeometry(0, browserBarHeight, width(), height() - browserBarHeight);
-        QEventLoop loop;
-        connect(m_browser, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        m_browser->load(QUrl(QStringLiteral("about:blank")));
+        const QUrl blank(QStringLiteral("about:blank"));
+        Wait::Read wait(blank.toString());
+        const QMetaObject::Connection loaded =
+            connect(m_browser, &QWebEngineView::loadFinished, this, [&wait] { wait.finish(); });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, this, [&wait] { wait.finish(); });
+        giveUp.start(10000);
+        m_browser->load(blank);
         m_browser->show();
-        if (!whileReading([&] { loop.exec(QEventLoop::ExcludeUserInputEvents); })) return;
+        const bool done = wait.exec();
+        disconnect(loaded);
+        if (!done) return;
     }
     if (BrowserDocument* doc = browserDocument()) {
         doc->Attach(std::nullopt, m_browser);

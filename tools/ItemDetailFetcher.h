@@ -51,11 +51,6 @@ private:
     void StartPictureDownload(const QString& sourceUrl, const QString& targetFile, const QString& userName,
                               const QString& password);
     void setProgress(int row, const QString& mark);
-    // Runs `read`, which spins a nested event loop, with a close held off until it returns (the
-    // window hides at once); false when the window was closed meanwhile: it closes now, or is
-    // gone already.
-    template <class F>
-    bool whileReading(F read);
 
     // What the save run asks of the window.
     void releaseDownloadTasks() override;  // every task of the last run, their transfers ended quietly
@@ -71,14 +66,11 @@ private:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The button of the last press on the picture list: only the left one copies.
     Qt::MouseButton m_listPressButton = Qt::NoButton;
-    int m_reading = 0;  // nested loops on the stack that still use the window
-    bool m_closeAfterReading = false;
 };
 
 // bytes / 1024 rounded, then "KB" (2048 → "2KB").

@@ -11,6 +11,7 @@
 #include "common/Piece.h"
 #include "platform/Dialogs.h"
 #include "platform/net/Http.h"
+#include "platform/net/Wait.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "platform/controls/OverlayGroup.h"
@@ -109,7 +110,10 @@ void SearchRankQuery::RunRankSearch() {
     ui->分组框3->show();
     MessageBox::show(QStringLiteral("系统提示！开始查询，请稍等！"));
     const qint64 total = boxInteger(ui->编辑框22);
+    // The pages are one run: after 取消 or a close the next page fails at once.
+    Wait::Run run(this, total);
     for (qint64 i = 1; i <= total; ++i) {
+        run.step(i);
         ComposeSearchUrl();
         const QString page = Http::getText(ui->编辑框2->text());
         setPageText(page);

@@ -18,6 +18,7 @@
 #include "common/MarkerPair.h"
 #include "platform/BrowserGrab.h"
 #include "platform/net/Http.h"
+#include "platform/net/Wait.h"
 #include "platform/Shell.h"
 #include "platform/controls/Canvas.h"
 #include "platform/controls/CodeBox.h"
@@ -140,13 +141,20 @@ void GrabbingProductExtractor::ParseGrabbedPage() {
 
     CreateThumbnailList();
     const QPointer<GrabbingProductExtractor> self = this;
+    // The thumbnails are one run: 取消 or closing the window ends it.
+    Wait::Run run(this, pictures.size());
     for (qsizetype i = 0; i < pictures.size(); ++i) {
+        run.step(i + 1);
         const QPixmap thumb = BuildThumbnail(pictures[i]);
         if (!self || parse != m_parse) return;
+        if (run.ended()) {
+            c.loadBox->hide();
+            return;
+        }
         if (auto* list = thumbnailSlot(); list && list->has_value()) (*list)->append(thumb);
         c.iconList->addItem(new QListWidgetItem(QIcon(thumb), titles.value(i)));
-        // The window stays usable while the pictures come in; a newer parse or closing the
-        // window ends this build.
+        // The list paints as the pictures come in; a newer parse or closing the window ends
+        // this build.
         QCoreApplication::processEvents();
         if (!self || parse != m_parse) return;
     }

@@ -11,6 +11,7 @@
 #include "common/TextRoutines.h"
 #include "generators/products/ProductExtraction.h"
 #include "platform/net/Http.h"
+#include "platform/net/Wait.h"
 #include "platform/MessageBox.h"
 #include "platform/controls/OverlayGroup.h"
 #include "shell/Addresses.h"
@@ -237,28 +238,37 @@ void ProductBlockModuleGenerator::GenerateAllProductBlocks() {
     ui->分组框25->raise();
     if (MessageBox::show(QStringLiteral("按 是 则确认加入！，按 否 则取消加入"), question,
                          MessageBox::Buttons::YesNo) == MessageBox::Yes) {
-        // The seller cannot reach the window while the rows run (the favourite reads let no
-        // input through, messages are modal), so its templates are prepared once.
+        // The seller cannot reach the window while the rows run (the wait takes no input, messages
+        // are modal), so its templates are prepared once.
         const PreparedTemplate wrapper = wrapperTemplate();
         const PreparedTemplate block = blockTemplate();
         // Each favourite read runs the event loop, which would draw the boxes the row just
-        // wrote, once a row; the window is drawn once the rows are done.
-        setUpdatesEnabled(false);
+        // wrote, once a row: they are drawn once the rows are done. The rest of the window
+        // draws as usual, so it can be moved and resized meanwhile.
+        const QList<QWidget*> rowBoxes{ui->编辑框13, ui->编辑框20, ui->编辑框7, ui->编辑框6};
+        for (QWidget* box : rowBoxes) box->setUpdatesEnabled(false);
         QTreeWidget* list = ui->超级列表框1;
         const int count = list->topLevelItemCount();
-        for (int i = 0; i < count; ++i) {
+        int checked = 0;
+        for (int i = 0; i < count; ++i) checked += isChecked(list->topLevelItem(i)) ? 1 : 0;
+        // The favourite reads are one run: 取消 or closing the window stops the rows.
+        Wait::Run run(this, checked);
+        int n = 0;
+        for (int i = 0; i < count && !run.ended(); ++i) {
             const QTreeWidgetItem* item = list->topLevelItem(i);
             if (!isChecked(item)) continue;
+            run.step(++n);
             BoxText::set(ui->编辑框13, item->text(TitleColumn));
             BoxText::set(ui->编辑框20, item->text(PriceColumn));
             BoxText::set(ui->编辑框7, item->text(PictureColumn));
             BoxText::set(ui->编辑框6, item->text(LinkColumn));
             BoxText::set(ui->窗口_常用工具_分享收藏购物车商品网址编辑框, BoxText::get(ui->编辑框6));
             BuildItemLinkCodes();
+            if (run.ended()) break;
             fillBlock(wrapper, block);
         }
-        setUpdatesEnabled(true);
-        JoinProductBlocks();
+        for (QWidget* box : rowBoxes) box->setUpdatesEnabled(true);
+        if (!run.ended()) JoinProductBlocks();
     }
     ui->分组框25->hide();
 }

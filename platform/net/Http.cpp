@@ -1,6 +1,5 @@
 #include "platform/net/Http.h"
 
-#include <QEventLoop>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
@@ -9,6 +8,7 @@
 
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/Session.h"
+#include "platform/net/Wait.h"
 #include "platform/net/WebAddress.h"
 
 namespace Http {
@@ -70,12 +70,17 @@ Result fetch(const QString& address) {
     // Addresses come from pages and users: only web addresses are fetched, never local files.
     const std::optional<QUrl> url = WebAddress::parse(address);
     if (!url) return {};
+    Wait::Read wait(url->host());
+    if (wait.ended()) return {};
     PageTransfer transfer;
-    QEventLoop loop;
-    transfer.onEnd = [&loop] { loop.quit(); };
+    transfer.onEnd = [&wait] { wait.finish(); };
     if (!transfer.start(*url)) return {};
-    if (transfer.isRunning()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // The loop also ends when the program quits mid-read: what came of the body by then is no page.
+    // Ended by 取消 or a close: the transfer goes at once, not at its time-out.
+    if (transfer.isRunning() && !wait.exec()) {
+        transfer.cancel();
+        return {};
+    }
+    // The wait also ends when the program quits mid-read: what came of the body by then is no page.
     if (!transfer.result.ok) return {};
     return std::move(transfer.result);
 }

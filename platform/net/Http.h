@@ -5,8 +5,8 @@
 
 // Blocking GET as the windows use it: the whole body, or empty on any failure.
 // Only web addresses (WebAddress::parse) are fetched.
-// While waiting, network events run but user input does not, so the window cannot
-// be used half-way through a fetch.
+// The handler waits in the program's one wait (Wait.h): no click or key reaches the windows
+// half-way through a fetch, and 取消 or closing the window ends it at once.
 namespace Http {
 
 // Larger answers are failed fetches; the body is dropped as soon as it passes the cap. The cap

@@ -311,10 +311,9 @@ void FetcherTest::fetchButtonDisabledForBothRequests() {
     QVERIFY(button->isEnabled());
 }
 
-// The page is read in a nested event loop that holds user input back. The title bar's close
-// comes from the window system as input, while either request is read; it must hide the window
-// at once and close it when the read returns, with no message of the read. The program's exit
-// may delete the window outright.
+// The title bar's close comes from the window system while either request is read; it must
+// end the read at once and hide the window, with no message of the read, and the window must
+// close only when the handler has returned. The program's exit closes the windows the same way.
 void FetcherTest::closingWhileFetchingClosesTheWindow_data() {
     QTest::addColumn<QString>("during");  // the request being read when the close comes
     QTest::addColumn<bool>("programExit");
@@ -330,42 +329,38 @@ void FetcherTest::closingWhileFetchingClosesTheWindow() {
     page.body = itemPage("tools/item.html", "/tools/slow.js");
     TestHttpServer::Reply desc;
     desc.body = TestHttpServer::pageBytes("tools/desc.js");
-    (during.startsWith("/item.htm") ? page : desc).delayMs = 1000;
+    (during.startsWith("/item.htm") ? page : desc).delayMs = 3000;
     server.serve("/item.htm", page);
     server.serve("/tools/slow.js", desc);
     auto* w = openFetcher();
     control<QLineEdit>(w, "编辑框_网址")->setText(server.url("/item.htm?id=1"));
     const QPointer<ItemDetailFetcher> alive(w);
-    const QPointer<QPushButton> button = control<QPushButton>(w, "按钮_获取");
     bool closeSent = false;
-    bool hiddenWhileReading = false;
+    QElapsedTimer sinceClose;
     QTimer probe;
     connect(&probe, &QTimer::timeout, this, [&] {
-        if (!closeSent) {
-            if (!server.requests().contains(during)) return;
-            closeSent = true;
-            if (programExit)
-                WindowRegistry::instance().closeAll();
-            else
-                QWindowSystemInterface::handleCloseEvent(w->windowHandle());
-            return;
-        }
-        // The button is disabled for as long as the reads go on.
-        if (!alive || (!alive->isVisible() && !button->isEnabled())) hiddenWhileReading = true;
+        if (closeSent || !server.requests().contains(during)) return;
+        closeSent = true;
+        sinceClose.start();
+        if (programExit)
+            WindowRegistry::instance().closeAll();
+        else
+            QWindowSystemInterface::handleCloseEvent(w->windowHandle());
     });
     probe.start(20);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "按钮_获取"), Qt::LeftButton);
     probe.stop();
     QVERIFY(closeSent);
-    QVERIFY(hiddenWhileReading);
+    QVERIFY2(sinceClose.elapsed() < 2000, "the read was waited out");
+    QVERIFY(alive);
+    QVERIFY(!alive->isVisible());
     QVERIFY(env.messages.isEmpty());
     QCOMPARE(server.requests().last(), during);
     settle();
     QVERIFY(!alive);
 }
 
-// The closes are let in while a page is read; the clicks that come with them must not run the
-// window's buttons in the middle of the read.
+// Clicks on the window while its page is read must not run its buttons in the middle of the read.
 void FetcherTest::clicksDuringAReadDoNotReachTheWindow() {
     TestHttpServer::Reply page;
     page.body = itemPage("tools/item.html", "/tools/desc.js");

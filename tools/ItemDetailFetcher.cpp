@@ -374,7 +374,7 @@ void ItemDetailFetcher::stopDownloads() {
     if (Globals* g = globals(); m_run && g && g->downloadRun.get() == m_run) g->downloadRun.reset();
     if (Globals* g = globals(); g && g->downloadTasks)
         for (const auto& task : *g->downloadTasks)
-            if (task->transfer) task->transfer->abort();
+            if (task->transfer) task->transfer->cancel();
 }
 
 bool ItemDetailFetcher::downloadsRunning() const { return m_run && m_run->isRunning(); }

@@ -46,7 +46,7 @@ public:
             if (w->owner == transfer) w->owner = nullptr;
     }
 
-    void markDirty(CurlTransfer* transfer) { m_dirty.append(transfer); }
+    void tell(CurlTransfer* transfer) { m_toTell.append(transfer); }
 
 private:
     // One socket libcurl wants watched, and the transfer that reads on it.
@@ -82,7 +82,8 @@ private:
         char* owner = nullptr;
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
         watch->owner = reinterpret_cast<CurlTransfer*>(owner);
-        multi->watch(socket, watch->read, QSocketNotifier::Read, what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+        multi->watch(socket, watch->read, QSocketNotifier::Read,
+                     what == CURL_POLL_IN || what == CURL_POLL_INOUT);
         multi->watch(socket, watch->write, QSocketNotifier::Write,
                      what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
         return 0;
@@ -133,9 +134,9 @@ private:
         int running = 0;
         curl_multi_socket_action(m_multi, socket, flags, &running);
         // What the transfers took in is told now, outside libcurl, and before their ends.
-        const QList<QPointer<CurlTransfer>> dirty = std::exchange(m_dirty, {});
-        for (const QPointer<CurlTransfer>& t : dirty)
-            if (t && std::exchange(t->m_dirty, false)) t->delivered();
+        const QList<QPointer<CurlTransfer>> toTell = std::exchange(m_toTell, {});
+        for (const QPointer<CurlTransfer>& t : toTell)
+            if (t && std::exchange(t->m_news, false)) t->delivered();
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
@@ -152,7 +153,7 @@ private:
     QSet<CurlTransfer*> m_transfers;
     QTimer m_timer;
     QHash<curl_socket_t, Watch*> m_watches;
-    QList<QPointer<CurlTransfer>> m_dirty;
+    QList<QPointer<CurlTransfer>> m_toTell;  // transfers with news for delivered()
 };
 
 thread_local std::unique_ptr<CurlMulti> CurlMulti::s_current;
@@ -168,9 +169,9 @@ CurlTransfer::CurlTransfer()
     connect(&m_silence, &QTimer::timeout, this, [this] { fail("no byte within the silence time-out"); });
 }
 
-CurlTransfer::~CurlTransfer() { cancel(); }
+CurlTransfer::~CurlTransfer() { release(); }
 
-bool CurlTransfer::begin(const Options& options) {
+bool CurlTransfer::start(const Options& options) {
     m_options = options;
     m_deadline = QDeadlineTimer(options.deadlineMs);
     m_hops = 0;
@@ -235,7 +236,9 @@ bool CurlTransfer::ask(const QUrl& hop, bool fresh) {
     return true;
 }
 
-void CurlTransfer::cancel() {
+void CurlTransfer::cancel() { release(); }
+
+void CurlTransfer::release() {
     if (!m_easy) return;
     m_silence.stop();
     CurlMulti::current().remove(this);
@@ -291,9 +294,9 @@ void CurlTransfer::fail(const char* why) {
 }
 
 void CurlTransfer::finish(bool ok) {
-    cancel();
+    release();
     const QPointer<CurlTransfer> alive(this);
-    if (std::exchange(m_dirty, false)) delivered();
+    if (std::exchange(m_news, false)) delivered();
     if (alive) ended(ok && m_head && !m_refused && m_decoder.ended());
 }
 
@@ -301,9 +304,9 @@ void CurlTransfer::noteActivity() {
     if (m_easy) m_silence.start();
 }
 
-void CurlTransfer::markDirty() {
-    if (std::exchange(m_dirty, true)) return;
-    CurlMulti::current().markDirty(this);
+void CurlTransfer::noteNews() {
+    if (std::exchange(m_news, true)) return;
+    CurlMulti::current().tell(this);
 }
 
 namespace {
@@ -363,7 +366,7 @@ size_t CurlTransfer::onHeaderLine(char* data, size_t size, size_t count, void* s
         return 0;
     }
     t->m_head = true;
-    t->markDirty();
+    t->noteNews();
     return length;
 }
 
@@ -371,12 +374,12 @@ size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<CurlTransfer*>(self);
     const size_t length = size * count;
     t->noteActivity();
-    if (!t->m_head) return length;  // the body of an answer that is not the page
+    if (!t->m_head) return length;                        // the body of an answer that is not the page
     if (!t->m_decoder.decode(data, qsizetype(length))) {  // hands the decoded bytes to bodyReceived
         t->m_refused = true;
         if (!t->m_refusal) t->m_refusal = "a compressed body that does not decode";
         return 0;
     }
-    t->markDirty();
+    t->noteNews();
     return length;
 }

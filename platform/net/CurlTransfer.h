@@ -41,18 +41,18 @@ public:
 
     bool isRunning() const { return m_easy != nullptr; }
     // Ends the transfer without a word; ended() is not called.
-    void cancel();
+    virtual void cancel();
     // Ends every transfer of this thread without a word and lets libcurl's shared state go.
     static void endAll();
 
 protected:
     CurlTransfer();
     // Starts; false (and nothing running) when the session or libcurl refused the transfer.
-    bool begin(const Options& options);
+    bool start(const Options& options);
 
     // These two run inside libcurl: they may not end or start transfers, nor call anything that
     // might. False fails the transfer.
-    virtual bool headReceived(const Head& head) = 0;  // a 2xx answer only
+    virtual bool headReceived(const Head& head) = 0;                  // a 2xx answer only
     virtual bool bodyReceived(const char* data, qsizetype size) = 0;  // decoded bytes
 
     // These run from the event loop: they may do anything, deleting the transfer included.
@@ -70,7 +70,8 @@ private:
     bool ask(const QUrl& hop, bool fresh);
     void fail(const char* why);
     void finish(bool ok);
-    void markDirty();
+    void release();
+    void noteNews();
 
     void* m_easy = nullptr;  // CURL*
     QTimer m_silence;
@@ -82,10 +83,10 @@ private:
     bool m_fresh = false;       // this hop was asked for once more, on a fresh connection
     QByteArray m_location;      // the answer being read redirects there
     ContentDecoder m_decoder;
-    qsizetype m_headerBytes = 0;  // of the answer being read
-    bool m_head = false;     // the answer being read is the page, and its head was taken
-    bool m_refused = false;  // a hook said no: the transfer fails, whatever libcurl says
+    qsizetype m_headerBytes = 0;      // of the answer being read
+    bool m_head = false;              // the answer being read is the page, and its head was taken
+    bool m_refused = false;           // a hook said no: the transfer fails, whatever libcurl says
     const char* m_refusal = nullptr;  // why, for the failure's log line
-    bool m_dirty = false;
-    char m_error[256] = {};  // libcurl's words for a failure (CURL_ERROR_SIZE)
+    bool m_news = false;              // bytes or a head came that delivered() is still to tell
+    char m_error[256] = {};           // libcurl's words for a failure (CURL_ERROR_SIZE)
 };

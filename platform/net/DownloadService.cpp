@@ -63,19 +63,19 @@ DownloadTransfer::DownloadTransfer(int taskId, Settings settings)
     connect(&m_nameRetry, &QTimer::timeout, this, &DownloadTransfer::takeName);
 }
 
-DownloadTransfer::~DownloadTransfer() { abort(); }
+DownloadTransfer::~DownloadTransfer() { cancel(); }
 
 void DownloadTransfer::start(int deadlineMs) {
     const std::optional<QUrl> address = WebAddress::parse(m_settings.sourceUrl);
     Options options;
     if (address) {
         options.url = *address;
-        options.silenceMs = m_settings.transferTimeoutMs;
+        options.silenceMs = m_settings.silenceMs;
         options.deadlineMs = deadlineMs;
         options.userName = m_settings.userName;
         options.password = m_settings.password;
     }
-    if (address && begin(options)) return;
+    if (address && CurlTransfer::start(options)) return;
     // Told once the caller holds the transfer, as for any other failure.
     m_addressRefused = true;
     QMetaObject::invokeMethod(
@@ -86,8 +86,8 @@ void DownloadTransfer::start(int deadlineMs) {
         Qt::QueuedConnection);
 }
 
-void DownloadTransfer::abort() {
-    cancel();
+void DownloadTransfer::cancel() {
+    CurlTransfer::cancel();
     m_addressRefused = false;
     m_nameRetry.stop();
     if (m_file) {
@@ -164,7 +164,7 @@ void DownloadTransfer::takeName() {
 }
 
 void DownloadTransfer::fail() {
-    abort();
+    cancel();
     notify(Failed, 0);
 }
 

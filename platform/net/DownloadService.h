@@ -35,7 +35,7 @@ public:
         QString targetFile;
         QString userName;  // used only together with a password
         QString password;
-        int transferTimeoutMs = 4000;  // no byte for this long ends the transfer as failed
+        int silenceMs = 4000;  // no byte for this long ends the transfer as failed
         EventRoutine onEvent;
     };
 
@@ -45,7 +45,7 @@ public:
     qint64 received() const { return m_received; }
     bool isRunning() const { return CurlTransfer::isRunning() || m_addressRefused || m_nameRetry.isActive(); }
     // Ends a running transfer without further notifications; its file is not written.
-    void abort();
+    void cancel() override;
 
 private:
     friend class DownloadService;
@@ -66,7 +66,7 @@ private:
     int m_nameTriesLeft = 0;
     qint64 m_total = -1;
     qint64 m_received = 0;
-    qint64 m_told = 0;          // the bytes already counted in the service's figure
+    qint64 m_told = 0;              // the bytes already counted in the service's figure
     bool m_startToTell = false;     // the head came; Started is still to be told
     bool m_addressRefused = false;  // the address was refused; the failure is still to be told
 };

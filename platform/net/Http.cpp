@@ -13,7 +13,7 @@
 
 namespace Http {
 namespace {
-int timeout = 20000;
+int silence = 20000;
 int deadline = 30000;
 
 QByteArray charsetOf(const QByteArray& contentType) {
@@ -33,9 +33,9 @@ public:
     bool start(const QUrl& url) {
         Options options;
         options.url = url;
-        options.silenceMs = timeout;
+        options.silenceMs = silence;
         options.deadlineMs = deadline;
-        return begin(options);
+        return CurlTransfer::start(options);
     }
 
     Result result;
@@ -106,8 +106,8 @@ QString getText(const QString& url) { return fetch(url).text(); }
 
 void setLoopbackOnly(bool only) { Session::setLoopbackOnly(only); }
 
-int timeoutMs() { return timeout; }
-void setTimeoutMs(int ms) { timeout = ms; }
+int silenceMs() { return silence; }
+void setSilenceMs(int ms) { silence = ms; }
 int deadlineMs() { return deadline; }
 void setDeadlineMs(int ms) { deadline = ms; }
 

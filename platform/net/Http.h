@@ -36,8 +36,8 @@ QString decodePage(const QByteArray& body, const QByteArray& contentType = {});
 void setLoopbackOnly(bool loopbackOnly);
 
 // The silence time-out, so a dead host cannot hang a window.
-int timeoutMs();
-void setTimeoutMs(int ms);
+int silenceMs();
+void setSilenceMs(int ms);
 // The whole fetch may take no longer than this, so a trickling server cannot hang it either.
 int deadlineMs();
 void setDeadlineMs(int ms);

@@ -31,7 +31,7 @@ std::unique_ptr<DownloadTransfer> start(const QString& address, const QString& f
     DownloadTransfer::Settings settings;
     settings.sourceUrl = address;
     settings.targetFile = file;
-    settings.transferTimeoutMs = silenceMs;
+    settings.silenceMs = silenceMs;
     settings.onEvent = [&outcome](int type, qint64 value, int) {
         if (type == DownloadTransfer::Progress) return;
         outcome.events << type;

@@ -51,7 +51,7 @@ class HttpTest : public QObject {
 
 private slots:
     void cleanup() {
-        Http::setTimeoutMs(20000);
+        Http::setSilenceMs(20000);
         Http::setDeadlineMs(30000);
         server.clearRoutes();
         server.clearRequests();
@@ -174,7 +174,7 @@ void HttpTest::deadHostsGiveEmptyBodyWithinTimeout() {
         silent.close();
         url = QStringLiteral("http://127.0.0.1:%1/").arg(port);
     }
-    Http::setTimeoutMs(500);
+    Http::setSilenceMs(500);
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(Http::get(url), QByteArray());
@@ -270,7 +270,7 @@ void HttpTest::failureToldFromEmptyPage() {
 // Pages write addresses as "//host/path"; they are fetched as https.
 void HttpTest::protocolRelativeAddressGoesOverHttps() {
     SilentTcpServer raw;
-    Http::setTimeoutMs(300);
+    Http::setSilenceMs(300);
     QVERIFY(!Http::fetch(QStringLiteral("//127.0.0.1:%1/item.htm").arg(raw.port())).ok);
     QVERIFY(!raw.received.isEmpty());
     QCOMPARE(raw.received.at(0), char(0x16));  // a TLS handshake, not "GET /item.htm HTTP/1.1"
@@ -282,10 +282,10 @@ void HttpTest::lateAnswerToAClientThatLeft() {
     late.body = "late";
     late.delayMs = 300;
     server.serve("/late", late);
-    Http::setTimeoutMs(50);
+    Http::setSilenceMs(50);
     QVERIFY(!Http::fetch(server.url("/late")).ok);
     QTest::qWait(500);
-    Http::setTimeoutMs(20000);
+    Http::setSilenceMs(20000);
     server.serve("/page", "<p>after</p>");
     QCOMPARE(Http::get(server.url("/page")), QByteArray("<p>after</p>"));
 }
@@ -407,7 +407,7 @@ void HttpTest::headsAsBrowsersReadThem() {
     QFETCH(TestHttpServer::Reply, reply);
     QFETCH(int, silenceMs);
     server.serve("/head", reply);
-    Http::setTimeoutMs(silenceMs);
+    Http::setSilenceMs(silenceMs);
     const Http::Result result = Http::fetch(server.url("/head"));
     QVERIFY(result.ok);
     QCOMPARE(result.body, reply.body);
@@ -555,7 +555,7 @@ void HttpTest::httpsProxyIsNeverPassedBy() {
     server.serve("/item.htm", "<p>straight</p>");
     ProxyEnvironment environment;
     environment.set("http_proxy", QStringLiteral("https://127.0.0.1:%1").arg(proxy.port()));
-    Http::setTimeoutMs(500);
+    Http::setSilenceMs(500);
     QVERIFY(!Http::fetch(server.url("/item.htm")).ok);
     QVERIFY(!proxy.received.isEmpty());
     QCOMPARE(proxy.received.at(0), char(0x16));  // a TLS handshake
@@ -567,7 +567,7 @@ void HttpTest::httpProxyIsNotForHttps() {
     SilentTcpServer proxy, secure;
     ProxyEnvironment environment;
     environment.set("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.port()));
-    Http::setTimeoutMs(500);
+    Http::setSilenceMs(500);
     QVERIFY(!Http::fetch(QStringLiteral("https://127.0.0.1:%1/item.htm").arg(secure.port())).ok);
     QVERIFY(!secure.received.isEmpty());
     QCOMPARE(secure.received.at(0), char(0x16));  // the TLS handshake, straight to the host
@@ -622,7 +622,7 @@ void HttpTest::failureLoggedOnce() {
     TestHttpServer::Reply moved;
     moved.redirectTo = QStringLiteral("http://seller:secret@127.0.0.1:%1/item.htm").arg(server.port());
     server.serve("/to-credentials", moved);
-    Http::setTimeoutMs(300);
+    Http::setSilenceMs(300);
     QTest::qWait(400);  // the lines of the tests before are written
     const QRegularExpression expected(QStringLiteral("^") +
                                       line.arg(QRegularExpression::escape(server.url({}))) + "$");
@@ -638,7 +638,7 @@ void HttpTest::endingDuringALookUpReturnsAtOnce() {
     VANTRELO_IN_PRIVATE_NETWORK(PrivateNetwork::nameServerOnLoopback())
     QUdpSocket nameServer;
     QVERIFY(nameServer.bind(QHostAddress(QHostAddress::LocalHost), 53));
-    Http::setTimeoutMs(300);
+    Http::setSilenceMs(300);
     for (const char* address : {"http://shop.example.com/item.htm", "http://img.example.com/a.jpg"}) {
         QElapsedTimer clock;
         clock.start();

@@ -54,12 +54,12 @@ class WaitTest : public QObject {
 
 private slots:
     void init() {
-        m_timeout = Http::timeoutMs();
+        m_timeout = Http::silenceMs();
         // Long enough that a read waited out shows, short enough that a failing run ends.
-        Http::setTimeoutMs(5000);
+        Http::setSilenceMs(5000);
     }
     void cleanup() {
-        Http::setTimeoutMs(m_timeout);
+        Http::setSilenceMs(m_timeout);
         env.reset();
         server.clearRoutes();
         server.clearRequests();

@@ -415,14 +415,14 @@ void ExtractorTest::emptyPageTells() {
     // A page of products first, so that the empty one has rows to take away.
     QWidget* w = openWithPage(id, "shop-40.html");
     QCOMPARE(list(w, id)->topLevelItemCount(), 40);
-    const int timeout = Http::timeoutMs();
-    Http::setTimeoutMs(300);
+    const int timeout = Http::silenceMs();
+    Http::setSilenceMs(300);
     if (file == "shop-empty.html")
         server.serve("/shop/" + file, page(server, file));
     else if (file != "missing.html")
         server.serve("/shop/" + file, reply);
     setText(w, namesOf(id).address, server.url("/shop/" + file));
-    Http::setTimeoutMs(timeout);
+    Http::setSilenceMs(timeout);
     QCOMPARE(list(w, id)->topLevelItemCount(), 0);
     QCOMPARE(env.messages.size(), 1);
     QCOMPARE(env.messages[0].text, message);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -130,6 +131,14 @@ protected:
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
                 if (!actions.empty() && !allowed(o)) return true;
+                // Esc in the progress window is its 取消, whichever of its widgets has the focus
+                // (a dialog the window manager did not activate may have none).
+                if (e->type() == QEvent::KeyPress && m_progress &&
+                    static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+                    static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier && isProgress(o)) {
+                    cancelTop();
+                    return true;
+                }
                 if (o->isWidgetType()) noteInput(static_cast<QWidget*>(o));
                 return false;
             case QEvent::MouseMove:
@@ -160,6 +169,10 @@ protected:
     }
 
 private:
+    bool isProgress(const QObject* o) const {
+        if (o->isWidgetType()) return static_cast<const QWidget*>(o)->window() == m_progress;
+        return o->isWindowType() && m_progress->windowHandle() == o;
+    }
     bool allowedWidget(const QWidget* top) const { return top == m_progress || m_opened.contains(top); }
     bool allowedWindow(const QWindow* window) const {
         if (!window) return false;

@@ -297,7 +297,7 @@ void CurlTransfer::finish(bool ok) {
     release();
     const QPointer<CurlTransfer> alive(this);
     if (std::exchange(m_news, false)) delivered();
-    if (alive) ended(ok && m_head && !m_refused && m_decoder.ended());
+    if (alive) ended(ok);  // done() said ok only for a whole body
 }
 
 void CurlTransfer::noteActivity() {

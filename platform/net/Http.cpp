@@ -75,13 +75,12 @@ Result fetch(const QString& address) {
     PageTransfer transfer;
     transfer.onEnd = [&wait] { wait.finish(); };
     if (!transfer.start(*url)) return {};
-    // Ended by 取消 or a close: the transfer goes at once, not at its time-out.
+    // Ended by 取消, a close or the program quitting: the transfer goes at once, not at its
+    // time-out, and what came of the body by then is no page.
     if (transfer.isRunning() && !wait.exec()) {
         transfer.cancel();
         return {};
     }
-    // The wait also ends when the program quits mid-read: what came of the body by then is no page.
-    if (!transfer.result.ok) return {};
     return std::move(transfer.result);
 }
 

@@ -141,11 +141,9 @@ const QByteArray& userAgent() {
 void setLoopbackOnly(bool only) { loopbackOnly = only; }
 
 QString refusal(const QUrl& hop, bool afterHttps) {
-    const QString scheme = hop.scheme();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return QStringLiteral("not a web address");
-    // As a browser: a redirect may go from http to https, never back.
-    if (afterHttps && scheme == QLatin1String("http")) return QStringLiteral("http after https");
+    // Every hop is a web address already (WebAddress::parse). As a browser: a redirect may go
+    // from http to https, never back.
+    if (afterHttps && hop.scheme() == QLatin1String("http")) return QStringLiteral("http after https");
     if (loopbackOnly && hop.host() != QLatin1String("localhost") && !QHostAddress(hop.host()).isLoopback())
         return QStringLiteral("not on this machine");
     return {};
